@@ -1,0 +1,23 @@
+#include "platform/OS.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+bool sInterruptsEnabled = true;
+
+}  // namespace
+
+void OSReport(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    OSVReport(format, arguments);
+    va_end(arguments);
+}
+
+void OSVReport(const char* format, std::va_list arguments) { std::vfprintf(stderr, format, arguments); }
+
+bool OSDisableInterrupts() { return std::exchange(sInterruptsEnabled, false); }
+
+void OSRestoreInterrupts(bool enabled) { sInterruptsEnabled = enabled; }

@@ -1,13 +1,6 @@
 #include "platform/OS.h"
 
 #include <cstdio>
-#include <utility>
-
-namespace {
-
-bool sInterruptsEnabled = true;
-
-}  // namespace
 
 void OSReport(const char* format, ...) {
     std::va_list arguments;
@@ -17,7 +10,3 @@ void OSReport(const char* format, ...) {
 }
 
 void OSVReport(const char* format, std::va_list arguments) { std::vfprintf(stderr, format, arguments); }
-
-bool OSDisableInterrupts() { return std::exchange(sInterruptsEnabled, false); }
-
-void OSRestoreInterrupts(bool enabled) { sInterruptsEnabled = enabled; }

@@ -1,0 +1,12 @@
+#include "engine/foundation/math/SfVector.h"
+
+ScVector ScVector::Normalized() const {
+    constexpr float kShortestLength = 1e-5f;
+    const float length = Length();
+    return length > kShortestLength ? *this / length : kZAxis;
+}
+
+float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b) {
+    const float squared = (a - b).LengthSquared();
+    return squared > 0 ? std::sqrt(squared) : 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/foundation/math/SfVector.h"
+
+// EXPECT_TRUE(Near(position, {1, 2, 3}))
+inline testing::AssertionResult Near(const ScVector& actual, const ScVector& expected, float tolerance = 1e-4f) {
+    if ((actual - expected).Length() <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}

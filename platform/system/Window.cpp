@@ -24,7 +24,8 @@ void StartVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
 
     // Finding no display, SDL falls back on its offscreen driver, and the game would run unseen for ever.
-    const bool fellBack = !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+    const bool fellBack =
+        !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
     if (fellBack) FailToOpen("there is no desktop");
 }
 

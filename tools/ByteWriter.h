@@ -32,6 +32,7 @@ public:
     ByteWriter& Align(std::size_t boundary);
 
     // Overwrite a field whose value was not known when it was written.
+    void PatchU8(std::size_t offset, std::uint8_t value) { Store(offset, value, 1); }
     void PatchU16(std::size_t offset, std::uint16_t value) { Store(offset, value, 2); }
     void PatchU32(std::size_t offset, std::uint32_t value) { Store(offset, value, 4); }
 

@@ -1,0 +1,225 @@
+#include "tools/script/FunctionCompiler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tools/script/ScriptImageWriter.h"
+#include "tools/script/TokenStream.h"
+
+namespace tools {
+
+using enum SeOSIOpcode;
+
+FunctionCompiler::FunctionCompiler(Compilation compilation, const Function& function, const Class* owner)
+    : mTokens(compilation.tokens),
+      mCode(compilation.image.Code()),
+      mFunction(function),
+      mScope{owner, function.parameters},
+      mExpressions(compilation, mScope) {
+    if (owner) mScope.slots.insert(mScope.slots.begin(), {"this", owner->name});
+}
+
+void FunctionCompiler::Compile() {
+    const auto argumentCount = static_cast<std::uint32_t>(mScope.slots.size());
+    mFrameSize = argumentCount;
+    mTokens.Seek(mFunction.body);
+    mCode.Place(mFunction.code);
+    if (mScope.owner) mCode.Emit(kMemberFunctionArgumentCheck, {argumentCount});
+
+    // How many locals there are is known only at the end.
+    const Label prologue = mCode.Here();
+    const bool hasLocals = HasLocals();
+    if (hasLocals) mCode.Emit(kCreateStackVariables, {0});
+    Block();
+    mCode.Emit(kPushNothing).Emit(kReturn);
+
+    if (!std::in_range<std::uint8_t>(mFrameSize - argumentCount)) mTokens.Fail("a function has at most 255 locals");
+    if (hasLocals) mCode.PatchByteOperand(prologue, static_cast<std::uint8_t>(mFrameSize - argumentCount));
+}
+
+bool FunctionCompiler::HasLocals() const {
+    for (std::size_t ahead = 0; ahead < mFunction.bodyEnd - mTokens.Position(); ++ahead) {
+        if (mTokens.At("var", ahead)) return true;
+    }
+    return false;
+}
+
+void FunctionCompiler::Statement() {
+    if (mTokens.At("{")) return Block();
+    if (mTokens.Accept("if")) return If();
+    if (mTokens.Accept("while")) return While();
+    if (mTokens.Accept("for")) return For();
+
+    if (mTokens.Accept("break")) {
+        LeaveLoop(&Loop::exit);
+    } else if (mTokens.Accept("continue")) {
+        LeaveLoop(&Loop::next);
+    } else if (mTokens.At("return")) {
+        Return();
+    } else {
+        SimpleStatement();
+    }
+    mTokens.Expect(";");
+}
+
+void FunctionCompiler::ScopedStatement() {
+    const std::size_t outerSlots = mScope.slots.size();
+    Statement();
+    mScope.slots.resize(outerSlots);
+}
+
+void FunctionCompiler::Block() {
+    const std::size_t outerSlots = mScope.slots.size();
+    mTokens.Expect("{");
+    while (!mTokens.Accept("}")) Statement();
+    mScope.slots.resize(outerSlots);
+}
+
+void FunctionCompiler::SimpleStatement() {
+    MarkLine();
+    if (mTokens.Accept("var")) return Locals();
+    mExpressions.AssignmentOrCall();
+}
+
+void FunctionCompiler::Locals() {
+    do {
+        Variable local = ReadVariable(mTokens);
+        if (mTokens.Accept("=")) {
+            const TypeName type = mExpressions.Expression();
+            if (local.type.empty()) local.type = type;
+        } else {
+            mCode.Emit(kPushNothing);  // The slot may have served another local, or an earlier turn of a loop.
+        }
+        Define(std::move(local));
+    } while (mTokens.Accept(","));
+}
+
+void FunctionCompiler::If() {
+    const Label otherwise = mCode.NewLabel();
+    mTokens.Expect("(");
+    Condition(otherwise);
+    mTokens.Expect(")");
+    ScopedStatement();
+    if (!mTokens.Accept("else")) return mCode.Place(otherwise);
+
+    const Label end = mCode.NewLabel();
+    mCode.Branch(end).Place(otherwise);
+    ScopedStatement();
+    mCode.Place(end);
+}
+
+void FunctionCompiler::While() {
+    const Loop loop{mCode.Here(), mCode.NewLabel()};
+    mTokens.Expect("(");
+    Condition(loop.exit);
+    mTokens.Expect(")");
+    LoopBody(loop);
+    mCode.Branch(loop.next).Place(loop.exit);
+}
+
+void FunctionCompiler::For() {
+    const std::size_t outerSlots = mScope.slots.size();
+    const Loop loop{mCode.NewLabel(), mCode.NewLabel()};
+    mTokens.Expect("(");
+    if (AtForEach()) {
+        ForEach(loop);
+    } else {
+        CountingFor(loop);
+    }
+    mCode.Place(loop.exit);
+    mScope.slots.resize(outerSlots);
+}
+
+bool FunctionCompiler::AtForEach() {
+    const std::size_t start = mTokens.Position();
+    if (mTokens.Accept("var")) ReadVariable(mTokens);
+    const bool found = mTokens.At("in");
+    mTokens.Seek(start);
+    return found;
+}
+
+void FunctionCompiler::CountingFor(const Loop& loop) {
+    if (!mTokens.At(";")) SimpleStatement();
+    mTokens.Expect(";");
+    const Label test = mCode.Here();
+    if (!mTokens.At(";")) Condition(loop.exit);
+    mTokens.Expect(";");
+
+    // The step is written before the body but runs after it.
+    const std::size_t step = mTokens.Position();
+    mTokens.SkipPast(")");
+    LoopBody(loop);
+    const std::size_t end = mTokens.Position();
+    mTokens.Seek(step);
+    mCode.Place(loop.next);
+    if (!mTokens.At(")")) SimpleStatement();
+    mTokens.Expect(")");
+    mTokens.Seek(end);
+    mCode.Branch(test);
+}
+
+void FunctionCompiler::ForEach(const Loop& loop) {
+    MarkLine();
+    mTokens.Expect("var");
+    Variable element = ReadVariable(mTokens);
+    mTokens.Expect("in");
+    const TypeName arrayType = mExpressions.Expression();
+    mTokens.Expect(")");
+    if (element.type.empty()) element.type = ExpressionCompiler::ElementType(arrayType);
+
+    const std::uint32_t array = Define({});
+    mCode.PushInteger(0);
+    const std::uint32_t index = Define({});
+
+    const Label test = mCode.Here();
+    mCode.Emit(kGetVariableValue, {index}).Emit(kGetVariableValue, {array}).Emit(kElementsInArray).Emit(kLessThan);
+    mCode.BranchIfFalse(loop.exit);
+    mCode.Emit(kGetVariableValue, {array}).Emit(kGetVariableValue, {index}).Emit(kGetArrayValue);
+    Define(std::move(element));
+    LoopBody(loop);
+    mCode.Place(loop.next);
+    mCode.Emit(kIncrementVariable, {index}).Branch(test);
+}
+
+void FunctionCompiler::Return() {
+    MarkLine();
+    mTokens.Expect("return");
+    if (mTokens.At(";")) {
+        mCode.Emit(kPushNothing);
+    } else {
+        mExpressions.Expression();
+    }
+    mCode.Emit(kReturn);
+}
+
+void FunctionCompiler::LeaveLoop(Label Loop::*destination) {
+    if (mLoops.empty()) mTokens.Fail("there is no loop to leave or continue");
+    mCode.Branch(mLoops.back().*destination);
+}
+
+void FunctionCompiler::Condition(Label whenFalse) {
+    MarkLine();
+    mExpressions.Expression();
+    mCode.BranchIfFalse(whenFalse);
+}
+
+void FunctionCompiler::LoopBody(const Loop& loop) {
+    mLoops.push_back(loop);
+    ScopedStatement();
+    mLoops.pop_back();
+}
+
+void FunctionCompiler::MarkLine() { mCode.Emit(kLineNumber, {mTokens.Peek().line, mTokens.Peek().file}); }
+
+std::uint32_t FunctionCompiler::Define(Variable local) {
+    if (!local.name.empty() && FindNamed(mScope.slots, local.name)) {
+        mTokens.Fail("'" + local.name + "' is already declared");
+    }
+    const auto index = static_cast<std::uint32_t>(mScope.slots.size());
+    mScope.slots.push_back(std::move(local));
+    mFrameSize = std::max(mFrameSize, mScope.slots.size());
+    mCode.Emit(kSetVariableValue, {index});
+    return index;
+}
+
+}  // namespace tools

@@ -1,0 +1,3 @@
+#include "engine/foundation/core/SfReferenceCountable.h"
+
+void SxReferenceCountable::Free() { delete this; }

@@ -112,7 +112,7 @@ void Restart() {
     std::vector<char*> arguments;
     for (std::string& argument : sOptions.commandLine) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
-    execv(kThisProgram, arguments.data());
+    execvp(sOptions.commandLine.at(0).c_str(), arguments.data());
     Fail(ExitStatus::kFailure, "Cannot restart: %s", std::strerror(errno));
 }
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/Console.h"
-#include "platform/system/Power.h"
 
 namespace platform {
 namespace {
@@ -14,7 +13,7 @@ namespace fs = std::filesystem;
 
 fs::path SampleDisc() {
     std::error_code ignored;
-    return fs::read_symlink(kThisProgram, ignored).parent_path() / "disc";
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "disc";
 }
 
 // The XDG base directory rules: a variable that is not an absolute path does not count.

@@ -5,8 +5,6 @@ union SDL_Event;
 
 namespace platform {
 
-inline constexpr const char* kThisProgram = "/proc/self/exe";
-
 // Everything that happens at a vertical retrace. The clock calls it.
 void Retrace();
 

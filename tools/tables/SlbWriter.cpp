@@ -2,16 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/foundation/tables/SfSLKFormat.h"
+
 namespace tools {
-namespace {
-
-constexpr std::uint32_t kWordSize = 4;
-constexpr std::uint32_t kTrailerMagic = 0x00C0FFEE;
-
-}  // namespace
 
 SlbWriter& SlbWriter::Pointer(SlbWriter target) {
-    if (mFields.Size() % kWordSize != 0) throw std::logic_error("a table's pointer must lie on a word boundary");
+    if (mFields.Size() % kSLKWordSize != 0) throw std::logic_error("a table's pointer must lie on a word boundary");
     mPointerOffsets.push_back(mFields.Size());
     mTargets.push_back(std::move(target));
     return Null();
@@ -30,13 +26,13 @@ Bytes SlbWriter::Finish() const {
 
     ByteWriter trailer(std::endian::little);
     for (std::uint32_t offset : fixUps) trailer.U32(offset);
-    trailer.U32(static_cast<std::uint32_t>(fixUps.size())).U32(kTrailerMagic);
+    trailer.U32(static_cast<std::uint32_t>(fixUps.size())).U32(kSLKTrailerMagic);
     return image.Append(trailer.Data()).Take();
 }
 
 std::uint32_t SlbWriter::LayOut(ByteWriter& image, std::vector<std::uint32_t>& fixUps) const {
     const std::uint32_t start = image.Size();
-    image.Append(mFields.Data()).Align(kWordSize);
+    image.Append(mFields.Data()).Align(kSLKWordSize);
     for (std::size_t i = 0; i < mTargets.size(); ++i) {
         const std::uint32_t pointer = start + mPointerOffsets[i];
         fixUps.push_back(pointer);

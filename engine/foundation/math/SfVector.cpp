@@ -1,5 +1,7 @@
 #include "engine/foundation/math/SfVector.h"
 
+#include "engine/foundation/core/SfByteReader.h"
+
 ScVector ScVector::Normalized() const {
     constexpr float kShortestLength = 1e-5f;
     const float length = Length();
@@ -10,3 +12,5 @@ float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b) {
     const float squared = (a - b).LengthSquared();
     return squared > 0 ? std::sqrt(squared) : 0;
 }
+
+ScVector SrReadVector(ScByteReader& reader) { return {reader.F32(), reader.F32(), reader.F32()}; }

@@ -1,0 +1,3 @@
+#include "game/shell/GfGameUtils.h"
+
+void GrVectorXTransposeMatrix(ScVector& vector, const ScMatrix& matrix) { SrVectorXMatrix(vector, matrix.Transposed()); }

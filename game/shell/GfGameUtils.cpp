@@ -1,3 +1,5 @@
 #include "game/shell/GfGameUtils.h"
 
-void GrVectorXTransposeMatrix(ScVector& vector, const ScMatrix& matrix) { SrVectorXMatrix(vector, matrix.Transposed()); }
+void GrVectorXTransposeMatrix(ScVector& vector, const ScMatrix& matrix) {
+    SrVectorXMatrix(vector, matrix.Transposed());
+}

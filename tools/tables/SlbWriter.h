@@ -47,6 +47,10 @@ public:
         return U32(static_cast<std::uint32_t>(std::size(rows))).Rows(rows, writeRow);
     }
 
+    SlbWriter& StringArray(const auto& texts) {
+        return Array(texts, [](SlbWriter& entry, std::string_view text) { entry.String(text); });
+    }
+
     // The whole file, with these fields at its start.
     Bytes Finish() const;
 

@@ -11,6 +11,8 @@ void WriteSpline(SlbWriter& row, const SplineKnots& knots) { row.Array(knots, Wr
 
 }  // namespace
 
-Bytes WriteSplineTable(const std::vector<SplineKnots>& splines) { return SlbWriter().Array(splines, WriteSpline).Finish(); }
+Bytes WriteSplineTable(const std::vector<SplineKnots>& splines) {
+    return SlbWriter().Array(splines, WriteSpline).Finish();
+}
 
 }  // namespace tools

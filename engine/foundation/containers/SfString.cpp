@@ -68,3 +68,9 @@ int _strnicmp(std::string_view a, std::string_view b, std::size_t count) {
     }
     return 0;
 }
+
+ScFixedStringTemplate<5> SrAsString(ScIdentifier identifier) {
+    const char text[] = {identifier.Character(0), identifier.Character(1), identifier.Character(2),
+                         identifier.Character(3), '\0'};
+    return text;
+}

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/foundation/core/SfIdentifier.h"
+
 // A view of characters that someone else owns. Unlike the standard view it takes a null text, as an empty one, and it
 // never finds an empty needle.
 class _ScBaseString {
@@ -97,6 +99,9 @@ private:
 using ScNameString = ScFixedStringTemplate<255>;
 
 [[gnu::format(printf, 1, 2)]] ScNameString SrFormat(const char* format, ...);
+
+// The identifier's four characters, up to the first zero among them.
+ScFixedStringTemplate<5> SrAsString(ScIdentifier identifier);
 
 // Letter case is that of ASCII, whatever the host's locale.
 constexpr char SrToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

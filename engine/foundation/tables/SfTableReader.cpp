@@ -22,9 +22,8 @@ std::size_t ScTableImage::ReadTrailer() {
     const std::uint64_t countAt = magicAt - kSLKWordSize;
     const std::uint64_t count = trailer.At(countAt).U32();
     const std::uint64_t listAt = countAt - count * kSLKWordSize;
-    mPointers = trailer.At(listAt).Array(count, kSLKWordSize, [](ScByteReader& entry) {
-        return static_cast<std::uint32_t>(WordAligned(entry.U32()));
-    });
+    mPointers = trailer.At(listAt).Array(
+        count, kSLKWordSize, [](ScByteReader& entry) { return static_cast<std::uint32_t>(WordAligned(entry.U32())); });
     std::ranges::sort(mPointers);
 
     for (std::uint32_t pointer : mPointers) {

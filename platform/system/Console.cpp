@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/input/Pads.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Device.h"
 #include "platform/system/Disc.h"
@@ -59,6 +60,8 @@ void PowerOn(const Options& options) {
     OpenWindow(options.display);
     AttachDrive();
     AttachResetButton();
+    AttachPads();
+    if (!options.IsHeadless()) OpenGameControllers();
 
     if (!options.IsHeadless()) StartRealClock();
     DispatchDueEvents();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/DVD.h"
+
 struct StDiscErrorLine {
     std::int16_t x = 0;
     std::int16_t y = 0;
@@ -23,8 +25,11 @@ inline StDiscHooks gDiscHooks;
 inline bool gDiscProblems = false;   // a reset must be a hot reset
 inline bool gNoLoadingAnim = false;  // the loading animation must keep off the screen
 
+// The lines of the screen for a drive status; none if it is no error.
+std::span<const StDiscErrorLine> SrDiscErrorScreen(DVDStatus status);
+
 // Shows one frame of the screen for a drive status, if that status is an error. "Waiting" is read again first.
-void GrHandleDiskErrors(std::int32_t& status);
+void GrHandleDiskErrors(DVDStatus& status);
 
 // Returns once the drive is idle, with both flags above cleared; shows the error screens meanwhile.
 void SrWaitForDrive();

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/foundation/files/SfFile.h"
+#include "game/shell/GfGame.h"
+#include "tests/support/TestDisc.h"
+#include "tools/archive/UfsWriter.h"
+
+namespace {
+
+class Archives : public testing::Test {
+protected:
+    // Each archive holds one file, named after it, that shows whether it is open.
+    void PowerOnWith(std::initializer_list<std::string> names) {
+        for (const std::string& name : names) mDisc.AddLoose(name, tools::UfsWriter().Add("in " + name, "").Build());
+        mDisc.PowerOn();
+    }
+    static bool IsOpen(const std::string& name) { return FileExists("in " + name); }
+
+    TestDisc mDisc;
+};
+
+TEST_F(Archives, PreloadsAreCountedByExactName) {
+    PowerOnWith({"A.UFS"});
+    GcGame::UFSFilePreLoad("/A.UFS");
+    GcGame::UFSFilePreLoad("/A.UFS");
+    GcGame::UFSFileRelease("/A.UFS");
+    GcGame::UFSFileRelease("A.UFS");
+    EXPECT_TRUE(IsOpen("A.UFS"));
+    GcGame::UFSFileRelease("/A.UFS");
+    EXPECT_FALSE(IsOpen("A.UFS"));
+}
+
+TEST_F(Archives, CharacterSelectIsAPair) {
+    PowerOnWith({"CHRSEL.UFS", "CHRSEL.UFZ0", "CHRSEL.UFZ1"});
+    GcGame::UFSFilePreLoad("CHRSEL.UFS");
+    GcGame::UFSFilePreLoad("CHRSEL.UFS");
+    GcGame::UFSFileRelease("CHRSEL.UFS");
+    EXPECT_TRUE(IsOpen("CHRSEL.UFZ0") && IsOpen("CHRSEL.UFZ1"));
+    EXPECT_FALSE(IsOpen("CHRSEL.UFS"));
+    GcGame::UFSFileRelease("CHRSEL.UFS");
+    EXPECT_FALSE(IsOpen("CHRSEL.UFZ0") || IsOpen("CHRSEL.UFZ1"));
+}
+
+TEST_F(Archives, QuestTextIsAPairOnlyOnRelease) {
+    PowerOnWith({"QUESTTXT.UFS", "QUESTTXT.UFZ0", "QUESTTXT.UFZ1"});
+    GcGame::UFSFilePreLoad("QUESTTXT.UFS");
+    EXPECT_FALSE(IsOpen("QUESTTXT.UFZ0"));
+    GcGame::UFSFilePreLoad("QUESTTXT.UFZ1");
+    GcGame::UFSFileRelease("QUESTTXT.UFS");
+    EXPECT_FALSE(IsOpen("QUESTTXT.UFZ1"));
+    EXPECT_TRUE(IsOpen("QUESTTXT.UFS"));
+    GcGame::UFSFileReleaseAll();
+    EXPECT_FALSE(IsOpen("QUESTTXT.UFS"));
+}
+
+TEST_F(Archives, AMoveArchiveVisitsItsCompanionsOnce) {
+    mDisc.AddLoose("X.CMOV1", tools::Bytes{0});  // damaged, so that each visit is reported
+    PowerOnWith({"X.MOV", "X.CMOV0"});
+    testing::internal::CaptureStderr();
+    GcGame::UFSFilePreLoad("X.MOV");
+    GcGame::UFSFilePreLoad("X.MOV");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "X.CMOV1 is refused: its directory is cut short\n");
+    EXPECT_TRUE(IsOpen("X.MOV"));
+    EXPECT_FALSE(IsOpen("X.CMOV0"));
+}
+
+TEST_F(Archives, OnlyTheEndOfANameMakesAPair) {
+    PowerOnWith({"X.MOVIES", "CHRSEL.UFS.OLD"});
+    for (const char* name : {"X.MOVIES", "CHRSEL.UFS.OLD"}) {
+        GcGame::UFSFilePreLoad(name);
+        EXPECT_TRUE(IsOpen(name));
+        GcGame::UFSFileRelease(name);
+        EXPECT_FALSE(IsOpen(name));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/ByteWriter.h"
+
+namespace tools {
+
+Bytes PackLzss(std::span<const std::uint8_t> data);
+
+enum class RncMethod : std::uint8_t { kStored, kHuffman, kFixedCodes };
+
+// An RNC ProPack container. Its header is big-endian everywhere but in our archives.
+Bytes PackRnc(std::span<const std::uint8_t> data, RncMethod method, std::endian headerOrder);
+
+}  // namespace tools

@@ -64,6 +64,7 @@ public:
     void clear() { SetLength(0); }
 
     // The terminator counts against the capacity here, so the result is at most capacity() - 1 characters long.
+    // No argument may point into this string: assign from SrFormat for that.
     [[gnu::format(printf, 2, 3)]] void Format(const char* format, ...);
     [[gnu::format(printf, 2, 0)]] void VFormat(const char* format, std::va_list arguments);
 

@@ -163,6 +163,9 @@ TEST(Director, KeepsTheFirstObjectOfAPair) {
     EXPECT_EQ(ScDirector::Get<Counted>(element, director), first);
     EXPECT_EQ(ScDirector::Get(director, element), nullptr);
 
+    // The key is the hash of the interleaved characters: one more in the last but one is worth 131 in the last.
+    EXPECT_EQ(ScDirector::Get(ScIdentifier("abce"), ScIdentifier("wxy\xF7")), first);  // 'z' - 131 is -9
+
     // Small numbers have zero bytes, which must not end the key.
     EXPECT_TRUE(ScDirector::Add(first, ScIdentifier(1), director));
     EXPECT_EQ(ScDirector::Get(ScIdentifier(2), director), nullptr);
@@ -182,6 +185,10 @@ TEST(Contexts, ProvidersAreMadeOnRequestAndReturnTheReplacedContext) {
     EXPECT_EQ(provider->SetCurrent(walking), kNoContext);
     provider->Push(talking);
     EXPECT_EQ(ScContextManager::GetContextProvider(id, false)->SetCurrent(walking), talking);
+
+    for (std::size_t i = 0; i < ScContextProvider::kMaxContextStackSize; ++i) provider->Push(walking);
+    provider->Push(talking);  // on a full stack
+    EXPECT_EQ(provider->GetCurrent(), talking);
 
     EXPECT_TRUE(ScContextManager::RemoveContextProvider(id));
     EXPECT_FALSE(ScContextManager::RemoveContextProvider(id));

@@ -89,6 +89,30 @@ TEST_F(Heap, PoolsServeTheirOwnSizesUntilTheyAreEmpty) {
     EXPECT_EQ(offered, 2047);
 }
 
+TEST(Memory, ServesFromThePoolsThenTheHeapAndRetriesAfterRecovery) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "every block comes from the host";
+#endif
+    constexpr std::size_t kHalfMegabyte = 512 << 10;
+    alignas(64) static std::byte arena[3 << 20];  // the pools leave room for one half megabyte, but not for two
+    const auto allocate = [](std::size_t size) { return static_cast<std::byte*>(SrMalloc(size)); };
+
+    void* fromHost = SrMalloc(16);
+    SrInitMemory(arena, sizeof arena);
+    SrFree(fromHost);
+
+    // The heap's first block is 64 bytes in, and the first pool's first block 32 bytes into that.
+    for (int block = 0; block < 20479; ++block) ASSERT_EQ(allocate(16), arena + 96 + 32 * block);
+    const std::byte* fromHeap = allocate(16);
+    EXPECT_EQ(allocate(16), fromHeap + 64);
+
+    static void* spare = SrMalloc(kHalfMegabyte);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(SrMalloc(kHalfMegabyte), nullptr);
+    SrRegisterRecoveryFunc([](SeMemoryRecoveryPriority) { SrFree(spare); });
+    EXPECT_EQ(SrMalloc(kHalfMegabyte), spare);
+}
+
 TEST(Memory, AFailingRequestAsksForMemoryBackGentlyAndThenUrgently) {
     static std::vector<SeMemoryRecoveryPriority> asked;
     SrRegisterRecoveryFunc([](SeMemoryRecoveryPriority priority) { asked.push_back(priority); });

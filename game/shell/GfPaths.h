@@ -1,0 +1,5 @@
+// Where the game's data lies on the disc.
+#pragma once
+
+inline constexpr char MainOSIFile[] = "/game.osi";
+inline constexpr char CharacterDirectory[] = "/Models";

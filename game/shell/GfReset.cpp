@@ -1,0 +1,39 @@
+#include "game/shell/GfReset.h"
+
+#include "engine/foundation/files/SfDiscErrors.h"
+#include "platform/DVD.h"
+#include "platform/OS.h"
+#include "platform/VI.h"
+
+namespace {
+
+bool sResetDown = false;
+
+// A restart loads the program from the disc again, so it needs a disc that can be read.
+bool CanRestart() { return DVDCheckDisk() && !gDiscProblems; }
+
+void BlankScreen() {
+    VISetBlack(true);
+    VIFlush();
+    VIWaitForRetrace();
+}
+
+[[noreturn]] void Reset() {
+    gNoLoadingAnim = true;
+    if (!CanRestart()) {
+        OSReport("OS_RESET_HOTRESET\n");
+        OSResetSystem(OSResetKind::kHotReset);
+    }
+    BlankScreen();
+    OSResetSystem(CanRestart() ? OSResetKind::kRestart : OSResetKind::kHotReset);
+}
+
+}  // namespace
+
+void GrCheckForReset() {
+    if (OSGetResetButtonState()) {
+        sResetDown = true;
+    } else if (sResetDown) {
+        Reset();
+    }
+}

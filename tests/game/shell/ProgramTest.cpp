@@ -1,0 +1,45 @@
+#include "tests/game/support/Program.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Program, RunsTheSampleDiscHeadless) {
+    const ProgramResult result = RunProgram({"--headless", "--frames", "600"});
+    EXPECT_EQ(result.status, 0) << result.report;
+}
+
+TEST(Program, BadInputGivesOneLineAndItsStatus) {
+    const TempFolder folder;
+    const struct {
+        std::vector<std::string> switches;
+        int status;
+        const char* mention;
+    } cases[] = {
+        {{"--no-video", "--turbo"}, 2, "--turbo"},
+        {{"--no-video", "--events", folder.Write("bad.txt", "1 pad 1 press A\n\n9 pad 1 press Q\n")}, 2, "bad.txt:3"},
+        {{"--no-video", "--disc", folder.Path() / "nowhere"}, 1, "nowhere"},
+    };
+    for (const auto& [switches, status, mention] : cases) {
+        const ProgramResult result = RunProgram(switches);
+        EXPECT_EQ(result.status, status) << mention;
+        EXPECT_THAT(result.report, HasSubstr(mention));
+        EXPECT_EQ(std::ranges::count(result.report, '\n'), 1) << result.report;
+    }
+}
+
+TEST(Program, ResetReachesThroughADiscErrorScreen) {
+    const TempFolder folder;
+    const auto events = folder.Write("events", "10 disc open\n20 reset press\n30 reset release\n");
+    const ProgramResult result = RunProgram({"--no-video", "--frames", "100", "--events", events});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.report, HasSubstr("OS_RESET_HOTRESET\n"));
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+    int status = 0;      // the exit status, or minus the signal that ended the program
+    std::string report;  // standard error
+};
+
+// Runs the real program to its end, as a child process. Unless the switches say otherwise it plays the sample disc.
+ProgramResult RunProgram(std::vector<std::string> switches);

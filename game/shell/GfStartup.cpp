@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
+#include "engine/foundation/containers/SfNodePool.h"
 #include "engine/foundation/core/SfInit.h"
 #include "engine/foundation/files/SfDiscErrors.h"
 #include "engine/foundation/memory/SfMemory.h"
-#include "engine/foundation/containers/SfNodePool.h"
 #include "engine/foundation/process/SfProcessManager.h"
 #include "engine/foundation/process/SfTimer.h"
 #include "engine/foundation/registry/SfContextManager.h"

@@ -1,9 +1,8 @@
-#include "tests/game/support/Program.h"
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "tests/game/support/Program.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

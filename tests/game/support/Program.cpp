@@ -24,7 +24,8 @@ pid_t Spawn(std::vector<std::string>& commandLine, const std::filesystem::path& 
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, reportPath.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, reportPath.c_str(), O_WRONLY | O_CREAT,
+                                     S_IRUSR | S_IWUSR);
     pid_t child = 0;
     const int error = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/foundation/math/SfCubicSpline.h"
-#include "engine/foundation/tables/SfTableReader.h"
+#include <algorithm>
+
+#include "engine/foundation/tables/SfSLKCubicSpline.h"
+#include "tests/support/Damage.h"
+#include "tests/support/TestDisc.h"
+#include "tools/tables/SplineTable.h"
 #include "tools/tables/SlbWriter.h"
 
 namespace {
@@ -76,16 +80,9 @@ TEST(Table, RefusesWhatLeadsOutsideIt) {
     EXPECT_FALSE(ScTableImage(Bytes{0xEE, 0xFF, 0xC0, 0, 1, 2, 3}).Ok());
 }
 
-TEST(Table, SurvivesEveryCutAndFlippedBit) {
-    const Bytes sound = SampleFile();
-    for (std::size_t i = 0; i < sound.size(); ++i) {
-        EXPECT_FALSE(Decode(Bytes(sound.begin(), sound.begin() + i))) << i;
-        for (int bit = 0; bit < 8; ++bit) {
-            Bytes file = sound;
-            file[i] ^= 1 << bit;
-            Decode(file);  // the sanitizers are the judge
-        }
-    }
+TEST(Table, StaysInsideADamagedFile) {
+    for (const Bytes& file : CutCopies(SampleFile())) EXPECT_FALSE(Decode(file)) << file.size();
+    for (const Bytes& file : FlippedCopies(SampleFile())) Decode(file);  // the sanitizers are the judge
 }
 
 ScCubicSpline Prepared(std::initializer_list<ScPoint2d> knots) {
@@ -109,6 +106,30 @@ TEST(Spline, StaysFiniteWithFewKnotsOrLateOnes) {
     EXPECT_EQ(Prepared({{2, 7}}).Interpolate(1), 7);
     EXPECT_EQ(Prepared({{2, 7}}).GetFirstDerivative(1), 0);
     EXPECT_FLOAT_EQ(Prepared({{4096, 0}, {4097, 2}}).GetFirstDerivative(4096.5f), 2);
+}
+
+TEST(SplineTable, LoadsAfreshWithEverySplinePrepared) {
+    TestDisc disc;
+    disc.Add("path.slb", tools::WriteSplineTable(std::vector(257, tools::SplineKnots{{0, 0}, {1, 1}, {2, 0}}))).PowerOn();
+
+    const auto table = ScSLKCubicSpline::GetSLKFile("/Cameras/path.slb");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->GetReferenceCount(), 1);
+    EXPECT_NE(ScSLKCubicSpline::GetSLKFile("/Cameras/path.slb"), table);
+    EXPECT_FLOAT_EQ(table->GetSpline(256)->Interpolate(0.5f), 0.6875f);
+    EXPECT_EQ(table->GetSpline(257), nullptr);
+}
+
+TEST(SplineTable, IsNullWhenMissingAndReportedWhenDamaged) {
+    TestDisc disc;
+    disc.Add("bad.slb", tools::SlbWriter().U32(1).Null().Finish()).PowerOn();
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ScSLKCubicSpline::GetSLKFile("absent.slb"));
+    EXPECT_FALSE(ScSLKCubicSpline::GetSLKFile("bad.slb"));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(report, '\n'), 1);
+    EXPECT_NE(report.find("bad.slb"), std::string::npos);
 }
 
 }  // namespace

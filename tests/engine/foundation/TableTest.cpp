@@ -5,8 +5,8 @@
 #include "engine/foundation/tables/SfSLKCubicSpline.h"
 #include "tests/support/Damage.h"
 #include "tests/support/TestDisc.h"
-#include "tools/tables/SplineTable.h"
 #include "tools/tables/SlbWriter.h"
+#include "tools/tables/SplineTable.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ TEST(Spline, StaysFiniteWithFewKnotsOrLateOnes) {
 
 TEST(SplineTable, LoadsAfreshWithEverySplinePrepared) {
     TestDisc disc;
-    disc.Add("path.slb", tools::WriteSplineTable(std::vector(257, tools::SplineKnots{{0, 0}, {1, 1}, {2, 0}}))).PowerOn();
+    disc.Add("path.slb", tools::WriteSplineTable(std::vector(257, tools::SplineKnots{{0, 0}, {1, 1}, {2, 0}})))
+        .PowerOn();
 
     const auto table = ScSLKCubicSpline::GetSLKFile("/Cameras/path.slb");
     ASSERT_TRUE(table);

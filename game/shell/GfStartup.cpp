@@ -30,14 +30,6 @@ constexpr ScStartUpFunction kStartUpFunctions[] = {
 };
 // clang-format on
 
-// The heap takes all that is left of the arena.
-void SrInitMemory() {
-    auto* const low = static_cast<std::byte*>(OSGetArenaLo());
-    auto* const high = static_cast<std::byte*>(OSGetArenaHi());
-    ::SrInitMemory(low, static_cast<std::size_t>(high - low));
-    OSSetArenaLo(high);
-}
-
 void RegisterStartUpFunctions() {
     for (ScStartUpFunction function : kStartUpFunctions) ScInitFunc{function};
 }
@@ -46,6 +38,14 @@ void RegisterStartUpFunctions() {
 void InstallEngineHooks() { gDiscHooks.checkForReset = GrCheckForReset; }
 
 }  // namespace
+
+void SrInitMemory() {
+    auto* const low = static_cast<std::byte*>(OSGetArenaLo());
+    auto* const high = static_cast<std::byte*>(OSGetArenaHi());
+    if (low == high) return;
+    SrInitMemory(low, static_cast<std::size_t>(high - low));
+    OSSetArenaLo(high);
+}
 
 void GrStartUp() {
     OSInit();

@@ -8,6 +8,9 @@
 #endif
 
 int main(int argc, char** argv) {
+    // The console takes its language from the locale, and no result may depend on who runs the tests.
+    setenv("LC_ALL", "C", true);
+
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
 

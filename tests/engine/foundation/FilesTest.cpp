@@ -134,6 +134,12 @@ TEST_F(Files, ValidEntriesAreFoundByBaseNameInAnyCase) {
     EXPECT_FALSE(FileExists("x\\y/b"));  // a backslash outranks a later slash
 }
 
+TEST_F(Files, OfEqualNamesTheSortAndTheSearchChooseOne) {
+    // Bringing "a" to the front swaps the first "b" to the end, so the search meets the second one first.
+    Open("a.ufs", LiteralArchive({{1, "b", 1, {'1'}}, {1, "B", 1, {'2'}}, {1, "a", 1, {'3'}}}));
+    EXPECT_EQ(Load("b"), "2");
+}
+
 TEST_F(Files, TheArchiveLastUsedWinsAndThenTheLastSlot) {
     Open("1.ufs", UfsWriter().Add("shared", "first").Add("own", "").Build());
     Open("2.ufs", UfsWriter().Add("shared", "second").Build());

@@ -77,6 +77,17 @@ TEST_F(MainLoop, FixedFrameRateSetsTheStep) {
     ExpectSteps(1.0f / 30, kRetrace);
 }
 
+TEST_F(MainLoop, ADiscErrorStopsRumble) {
+    Boot();
+    ScControllerGroup::GetConnectedController(0)->Rumble(PADMotor::kRumble);
+    RunFrames();
+    ASSERT_TRUE(platform::GetPadMotor(0).running);
+
+    DVDStatus status = DVDStatus::kCoverOpen;
+    GrHandleDiskErrors(status);
+    EXPECT_FALSE(platform::GetPadMotor(0).running);
+}
+
 TEST_F(MainLoop, PauseStopsRumbleOnceAndKeepsHeldButtons) {
     Boot({"pad 1 press A"});
     ScGamePad& pad = *ScControllerGroup::GetConnectedController(0);

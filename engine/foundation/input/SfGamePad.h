@@ -22,7 +22,7 @@ public:
         kZ,
         kZCopy,
         kStart,
-        // The axes report no presses. They rest at 127 in x and 128 in y, and up is small.
+        // Poll leaves the axes' presses and releases alone. They rest at 127 in x and 128 in y, and up is small.
         kStickX,
         kStickY,
         kCStickX,
@@ -35,7 +35,7 @@ public:
 
     bool Poll() override;
 
-    // A button that was down when saved, or is down now, reads as newly pressed.
+    // A button that was down when saved, or is down now, reads as down and newly pressed until the next Poll.
     void RestoreButtonState() override;
 
     void Rumble(PADMotor command) const { PADControlMotor(mPort, command); }

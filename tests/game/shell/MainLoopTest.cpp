@@ -40,12 +40,14 @@ TEST_F(MainLoop, OpenLidHoldsTheFrameAndCountsAsAHitch) {
     Boot();
     RunFrames(2);
     const float before = gCurrentTime;
+    ScControllerGroup::GetConnectedController(0)->Rumble(PADMotor::kRumble);
     Do("disc open");
     DoAfter(30, "disc close");
     RunFrames();
     EXPECT_GT(gCurrentTime - before, 0.5f);
     ExpectSteps(1.0f / 30, 1.0f / 30);
     EXPECT_FALSE(gDiscProblems || gNoLoadingAnim);
+    EXPECT_FALSE(platform::GetPadMotor(0).running) << "an error screen stops the motors";
 }
 
 TEST_F(MainLoop, PauseStopsGameTimeFromTheNextFrame) {

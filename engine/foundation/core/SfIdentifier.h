@@ -29,11 +29,12 @@ private:
 
 inline constexpr ScIdentifier kUnsetIdentifier;
 
-// Stored files hold these hashes, which were made with signed characters.
-constexpr ScIdentifier SrHashString(std::string_view name) {
+// Stored files hold these hashes, which were made with signed characters. `fold`, if given, maps each character first.
+constexpr ScIdentifier SrHashString(std::string_view name, char (*fold)(char) = nullptr) {
     constexpr std::uint32_t kMultiplier = 131;
     std::uint32_t hash = 0;
     for (char character : name) {
+        if (fold) character = fold(character);
         hash = hash * kMultiplier + static_cast<std::uint32_t>(static_cast<std::int8_t>(character));
     }
     return ScIdentifier(hash);

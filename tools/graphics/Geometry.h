@@ -37,6 +37,10 @@ struct Quaternion {
     bool operator==(const Quaternion&) const = default;
 };
 
+constexpr Quaternion operator*(Quaternion q, float f) { return {q.x * f, q.y * f, q.z * f, q.w * f}; }
+constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+constexpr Quaternion Conjugate(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+
 // A rotation, given as the images of the three axes, followed by a translation.
 struct Transform {
     Vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};

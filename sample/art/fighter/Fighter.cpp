@@ -1,0 +1,59 @@
+#include "sample/art/fighter/Fighter.h"
+
+#include "sample/art/fighter/Body.h"
+#include "sample/art/fighter/Rig.h"
+#include "sample/art/fighter/Stance.h"
+#include "tools/animation/ChainWriter.h"
+#include "tools/graphics/ModelFiles.h"
+
+namespace sample {
+namespace {
+
+constexpr tools::TextureOptions kWrappedRound{.format = tools::TexelFormat::kRGB565, .wrapS = tools::WrapMode::kRepeat};
+
+// The game swings this kind of chain only for a character that has attack spheres; otherwise it rests as modelled.
+constexpr tools::BoneChain kPonytail{.firstBone = GrBoneIndex(PonytailBone(0)),
+                                     .kind = tools::ChainKind::kWorldRope,
+                                     .boneCount = kPonytailLinks,
+                                     .linkLength = kPonytailLinkLength,
+                                     .stiffness = 1.5f};
+
+std::string FolderOf(const std::string& id) { return "Models/" + id + "/"; }
+
+tools::NamedFiles OutfitFiles(const std::string& id, const ColorScheme& scheme) {
+    tools::NamedFiles files;
+    std::vector<tools::Material> materials;
+    for (const auto& [surface, image] : PaintOutfit(scheme)) {
+        const std::string texture = id + "_" + std::string(surface);  // the game knows a texture by this alone
+        materials.push_back(tools::Textured(texture));
+        files.push_back({FolderOf(id) + texture + ".mtl", WriteTexture(image, kWrappedRound)});
+    }
+    files.push_back({FolderOf(id) + id + "0.tng", WriteMaterials(materials)});
+    return files;
+}
+
+tools::NamedFiles ShadowFiles(const std::string& name) {
+    tools::NamedFiles files = MaterialFiles(name, Image(4, 4, tools::kBlack));
+    files.push_back({name + ".mdl", WriteModel(FighterSkeleton().Skin(FighterSilhouette()))});
+    return files;
+}
+
+}  // namespace
+
+tools::NamedFiles FighterModelFiles(const std::string& id, const ColorScheme& scheme) {
+    const std::string name = FolderOf(id) + id;
+    const Mesh body = FighterBody();
+    tools::NamedFiles files{{name + "0.mdl", WriteModel(FighterSkeleton().Skin(body))},
+                            {name + "0.bhd", FighterSkeleton().Write()},
+                            {name + "0.bbb", WriteBounds(BoundsOf(body))},
+                            {name + "0.bci", tools::WriteChains({kPonytail})}};
+    Append(files, OutfitFiles(id, scheme));
+    Append(files, ShadowFiles(name + "s"));
+    return files;
+}
+
+tools::NamedFiles FighterAnimationFiles(const std::string& id) {
+    return {{FolderOf(id) + "idle.bkd", WriteMotion(FighterSkeleton(), IdleMotion())}};
+}
+
+}  // namespace sample

@@ -10,6 +10,8 @@
 #include <map>
 
 #include "platform/input/Pads.h"
+#include "platform/audio/Speakers.h"
+#include "platform/card/Cards.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Device.h"
 #include "platform/system/Disc.h"
@@ -60,6 +62,8 @@ void PowerOn(const Options& options) {
     OpenWindow(options.display);
     AttachDrive();
     AttachResetButton();
+    AttachCards();
+    AttachSpeakers();
     AttachPads();
     if (!options.IsHeadless()) OpenGameControllers();
 

@@ -100,7 +100,8 @@ void AXSetVoiceAdpcmLoop(AXVoice& voice, const AXAdpcmState& state) { voice.curs
 void AXSetVoiceSrcRatio(AXVoice& voice, AXSrcRatio ratio) {
     // A sound that claims an absurd rate must not hold up the frame.
     constexpr std::uint32_t kHighestRatio = 8 * AXVoice::kRatioUnit;
-    voice.converter = {std::min(ratio.whole * AXVoice::kRatioUnit + ratio.fraction, kHighestRatio), AXVoice::kRatioUnit};
+    voice.converter = {std::min(ratio.whole * AXVoice::kRatioUnit + ratio.fraction, kHighestRatio),
+                       AXVoice::kRatioUnit};
 }
 
 void AXSetVoiceState(AXVoice& voice, AXVoiceState state) { voice.cursor.running = state == AXVoiceState::kRunning; }

@@ -39,8 +39,8 @@ constexpr int StepSize(std::uint8_t header) { return 1 << LowNibble(header); }
 constexpr std::int16_t Decode(const Coefficients& coefficients, AdpcmHistory& history, std::uint8_t header,
                               int nibble) {
     const int pair = 2 * (HighNibble(header) % kPredictors);
-    const std::int64_t prediction = std::int64_t{coefficients[pair]} * history.last +
-                                    std::int64_t{coefficients[pair + 1]} * history.beforeLast;
+    const std::int64_t prediction =
+        std::int64_t{coefficients[pair]} * history.last + std::int64_t{coefficients[pair + 1]} * history.beforeLast;
     const std::int64_t rounded = (prediction + (1 << (kFractionBits - 1))) >> kFractionBits;
     const std::int16_t sample = ClampSample(rounded + SignedNibble(nibble) * StepSize(header));
     history = {sample, history.last};

@@ -44,7 +44,7 @@ struct AXVoice {
 
     MIXChannel channel{.input = kMIXOff};
     bool channelChanged = false;
-    platform::VoiceGains gains{};  // at the start of the next audio frame
+    platform::VoiceGains gains{};        // at the start of the next audio frame
     platform::VoiceGains targetGains{};  // at its end
 };
 

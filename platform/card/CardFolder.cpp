@@ -51,8 +51,8 @@ bool WriteDraft(const Descriptor& folder, std::span<const std::uint8_t> contents
 }  // namespace
 
 bool CardFolder::IsFileName(std::string_view name) {
-    return !name.empty() && name.size() <= kCARDLongestName && !name.starts_with('.') &&
-           name.find('/') == name.npos && name.find('\0') == name.npos;
+    return !name.empty() && name.size() <= kCARDLongestName && !name.starts_with('.') && name.find('/') == name.npos &&
+           name.find('\0') == name.npos;
 }
 
 bool CardFolder::Exists() const {

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <map>
 
-#include "platform/input/Pads.h"
 #include "platform/audio/Speakers.h"
 #include "platform/card/Cards.h"
+#include "platform/input/Pads.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Device.h"
 #include "platform/system/Disc.h"

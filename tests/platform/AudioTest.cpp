@@ -74,8 +74,8 @@ TEST(SoundFile, HasThePublicLayout) {
     const Bytes file = tools::WriteDsp(Tone(440, 15, 22050), 22050);
     ASSERT_EQ(file.size(), kDspHeaderSize + 16);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 34),
-              (Bytes{0, 0, 0, 15, 0, 0, 0, 19, 0, 0, 0x56, 0x22, 0, 0, 0, 0, 0,
-                     0, 0, 2, 0, 0, 0, 18, 0, 0, 0, 2, 0, 0, 0, 0, 0x07, 0x80}));
+              (Bytes{0, 0, 0, 15, 0, 0, 0,  19, 0, 0, 0x56, 0x22, 0, 0, 0, 0,    0,
+                     0, 0, 2, 0,  0, 0, 18, 0,  0, 0, 2,    0,    0, 0, 0, 0x07, 0x80}));
     EXPECT_EQ(file[63], file[kDspHeaderSize]);
 }
 
@@ -156,7 +156,7 @@ TEST(Mixer, SetsLevelAndPanAndClips) {
     const struct {
         std::int32_t level, pan;
         float left, right;
-    } cases[] = {{0, 0, 1, 0},         {0, 127, 0, 1},  {0, 64, 0.704f, 0.710f}, {-250, 0, 0.0562f, 0},
+    } cases[] = {{0, 0, 1, 0},        {0, 127, 0, 1}, {0, 64, 0.704f, 0.710f}, {-250, 0, 0.0562f, 0},
                  {kMIXOff, 64, 0, 0}, {0, 500, 0, 1}, {9000, 0, 1.995f, 0}};
     for (const auto& [level, pan, left, right] : cases) {
         MIXSetInput(voice, level);

@@ -53,7 +53,8 @@ float Loudness(std::span<const std::int16_t> samples) {
 float LargestError(std::span<const std::int16_t> heard, std::span<const std::int16_t> expected, float gain) {
     if (expected.empty() || heard.size() < expected.size()) throw std::invalid_argument("too few samples to compare");
     float largest = 0;
-    for (std::size_t i = 0; i < expected.size(); ++i) largest = std::max(largest, std::abs(heard[i] - expected[i] * gain));
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        largest = std::max(largest, std::abs(heard[i] - expected[i] * gain));
     return largest;
 }
 

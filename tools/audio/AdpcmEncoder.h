@@ -18,7 +18,7 @@ struct StereoSamples {
 };
 
 // The predictors of every voice sound that we encode: silence or noise, then resonances from low to high.
-constexpr platform::voice_adpcm::Coefficients kVoiceCoefficients = {0,    0,     1920, 0,     3680, -1664, 3712, -1856,
+constexpr platform::voice_adpcm::Coefficients kVoiceCoefficients = {0,    0,     1920, 0,     3680, -1664, 3712,  -1856,
                                                                     3136, -1760, 2048, -1536, 0,    -1536, -1536, 0};
 
 // Encodes one channel, block by block, following the decoder's state so that errors do not add up.

@@ -11,6 +11,7 @@
 
 #include "platform/audio/Speakers.h"
 #include "platform/card/Cards.h"
+#include "platform/graphics/Screen.h"
 #include "platform/input/Pads.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Device.h"
@@ -60,6 +61,7 @@ void PowerOn(const Options& options) {
     }
     InsertDisc(options.disc);
     OpenWindow(options.display);
+    AttachScreen();
     AttachDrive();
     AttachResetButton();
     AttachCards();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "platform/graphics/Image.h"
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Rgb& color);
+
+// What the television showed when this was made. Power on with Display::kOffscreen: the picture is then 640 x 480, and
+// its pixels are the HUD's coordinates.
+class Picture {
+public:
+    static constexpr int kRoundingError = 3;
+
+    Picture();
+
+    Rgb At(int x, int y) const;
+
+    // EXPECT_TRUE(picture.Shows(320, 240, {255, 0, 0}))
+    testing::AssertionResult Shows(int x, int y, Rgb expected, int tolerance = kRoundingError) const;
+
+    // How many pixels of the box, right and bottom edges excluded, are not black.
+    int CountLit(int left = 0, int top = 0, int right = 640, int bottom = 480) const;
+
+    bool operator==(const Picture& other) const { return mImage.pixels == other.mImage.pixels; }
+
+    // As PNG.
+    void Save(const std::string& path) const;
+
+private:
+    platform::Image mImage{};
+};

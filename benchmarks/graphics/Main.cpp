@@ -36,7 +36,9 @@ struct Patch {
         }
     }
 
-    static std::uint16_t Index(int row, int column) { return static_cast<std::uint16_t>(row * (kColumns + 1) + column); }
+    static std::uint16_t Index(int row, int column) {
+        return static_cast<std::uint16_t>(row * (kColumns + 1) + column);
+    }
 
     std::vector<platform::Vertex> vertices{};
 };

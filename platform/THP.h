@@ -38,8 +38,8 @@ bool THPSimplePreLoad();
 // the movie and its sound wait.
 THPDecodeResult THPSimpleDecode();
 
-// Draws into this rectangle of the frame buffer.
-void THPSimpleDrawCurrentFrame(const VIRenderMode& mode, std::uint32_t x, std::uint32_t y, std::uint32_t width,
+// Draws into this rectangle of the frame buffer, which may reach past its edges. Drawing state is not touched.
+void THPSimpleDrawCurrentFrame(const VIRenderMode& mode, std::int32_t x, std::int32_t y, std::uint32_t width,
                                std::uint32_t height);
 
 void THPSimpleAudioStart();

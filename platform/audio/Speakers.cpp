@@ -130,6 +130,7 @@ public:
     }
 
     void StartListening() { mHeard.emplace(); }
+    void StopListening() { mHeard.reset(); }
     std::vector<std::int16_t> TakeHeard() { return std::exchange(mHeard.value(), {}); }
     bool HasListener() const { return mHeard || mFile.IsOpen() || mDevice.IsOpen(); }
 
@@ -174,6 +175,8 @@ Speakers& TheSpeakers() {
 }  // namespace
 
 void StartListening() { TheSpeakers().StartListening(); }
+
+void StopListening() { TheSpeakers().StopListening(); }
 
 std::vector<std::int16_t> TakeHeardSamples() { return TheSpeakers().TakeHeard(); }
 

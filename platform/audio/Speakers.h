@@ -14,6 +14,7 @@ inline constexpr std::uint32_t kSpeakerRate = 48000;
 // For tests. The result holds what was heard since listening began, or since it was last taken: left and right samples
 // in turn, at kSpeakerRate. Sound that is already playing when listening begins starts garbled.
 void StartListening();
+void StopListening();
 std::vector<std::int16_t> TakeHeardSamples();
 
 // Opens the sound device and the file that the options ask for. Ends the program if the file cannot be written.

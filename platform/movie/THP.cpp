@@ -1,10 +1,15 @@
 #include "platform/THP.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "platform/AI.h"
+#include "platform/VI.h"
 #include "platform/audio/Speakers.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Overlay.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/movie/MovieFile.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Disc.h"
@@ -25,7 +30,6 @@ public:
     }
 
     MovieFile& File() { return mFile; }
-    std::span<const std::uint8_t> Picture() const { return mPicture; }
     void SetBuffer(std::span<std::uint8_t> buffer) { mPicture = buffer; }
     void SetSoundOn(bool on) { mSoundOn = on && mFile.HasSound(); }
 
@@ -40,7 +44,19 @@ public:
         if (due == mCurrentFrame) return THPDecodeResult::kOk;
         if (!mFile.ReadPicture(static_cast<std::uint32_t>(due), mPicture)) return THPDecodeResult::kDamaged;
         mCurrentFrame = due;
+        mTexture.reset();
         return THPDecodeResult::kOk;
+    }
+
+    void Draw(const Box& box) {
+        if (!mCurrentFrame || !ActiveRenderer()) return;
+        if (!mTexture) {
+            static_assert(sizeof(GXColor) == MovieFile::kBytesPerPixel);
+            Image image(static_cast<int>(mFile.Width()), static_cast<int>(mFile.Height()));
+            std::memcpy(static_cast<void*>(image.pixels.data()), mPicture.data(), mFile.PictureSize());
+            mTexture = std::make_shared<Texture>(image);
+        }
+        DrawOverlay(mTexture, box);
     }
 
     Stereo NextSound() {
@@ -63,6 +79,7 @@ private:
     MovieFile mFile;
     std::span<std::uint8_t> mPicture;
     std::optional<std::uint64_t> mCurrentFrame;
+    std::shared_ptr<const Texture> mTexture;  // of the current frame, once it has been drawn
     std::optional<Ticks> mLastDecode;
     Ticks mPosition = 0;
 
@@ -103,6 +120,14 @@ void THPSimpleSetBuffer(std::span<std::uint8_t> buffer) { OpenPlayer().SetBuffer
 bool THPSimplePreLoad() { return OpenPlayer().File().Reaches(0); }
 
 THPDecodeResult THPSimpleDecode() { return OpenPlayer().Decode(); }
+
+void THPSimpleDrawCurrentFrame(const VIRenderMode& mode, std::int32_t x, std::int32_t y, std::uint32_t width,
+                               std::uint32_t height) {
+    const float across = static_cast<float>(kScreenSize.width) / mode.frameBufferWidth;
+    const float down = static_cast<float>(kScreenSize.height) / mode.embeddedHeight;
+    OpenPlayer().Draw({static_cast<float>(x) * across, static_cast<float>(y) * down, static_cast<float>(width) * across,
+                       static_cast<float>(height) * down});
+}
 
 void THPSimpleAudioStart() { OpenPlayer().SetSoundOn(true); }
 

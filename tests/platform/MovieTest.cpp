@@ -3,11 +3,13 @@
 
 #include "platform/AI.h"
 #include "platform/Console.h"
+#include "platform/GX.h"
 #include "platform/THP.h"
 #include "platform/VI.h"
 #include "platform/audio/Speakers.h"
 #include "platform/movie/MovieFile.h"
 #include "tests/support/Damage.h"
+#include "tests/support/Picture.h"
 #include "tests/support/Sound.h"
 #include "tests/support/TempFolder.h"
 #include "tools/movie/MovieWriter.h"
@@ -130,6 +132,27 @@ TEST_F(Movie, PlaysAtItsOwnPaceWithItsSoundAndEnds) {
 
     ASSERT_TRUE(Open());
     EXPECT_EQ(PlayToTheEnd(), shown);
+}
+
+TEST_F(Movie, IsDrawnUprightWhereItIsToldTo) {
+    mOptions.display = Display::kOffscreen;
+    PowerOn(mOptions);
+    GXInit();
+    VIConfigure(GXNtsc480IntDf);
+    VISetBlack(false);
+    ASSERT_TRUE(Open());
+    for (int retrace = 0; retrace <= 10; ++retrace) {
+        THPSimpleDecode();
+        THPSimpleDrawCurrentFrame(GXNtsc480IntDf, 288, 224, kWidth, kHeight);
+        GXCopyDisp(&mBuffer, true);
+        VISetNextFrameBuffer(&mBuffer);
+        VIFlush();
+        VIWaitForRetrace();
+    }
+    const Picture picture;
+    EXPECT_TRUE(picture.Shows(288 + 4, 224 + 4, {5 * kRedPerFrame, 12, 24}, 8));
+    EXPECT_TRUE(picture.Shows(288 + 24, 224 + 28, {5 * kRedPerFrame, 72, 168}, 8));
+    EXPECT_EQ(picture.CountLit(), kWidth * kHeight);
 }
 
 TEST_F(Movie, WaitsOutAStall) {

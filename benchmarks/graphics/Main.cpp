@@ -172,6 +172,7 @@ void SkinnedTrianglesThroughBareOpenGL(benchmark::State& state) {
     glUseProgram(program);
     glViewport(0, 0, platform::kScreenSize.width, platform::kScreenSize.height);
     glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
 
     TimeFrames(state, [&] {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -35,7 +36,16 @@ const RenderTarget* ShownFrame() {
     return sRenderer && !ShownVideo().black ? sRenderer->FindFrame(ShownVideo().frameBuffer) : nullptr;
 }
 
+// A software rasteriser takes megabytes from the host's heap in every frame and gives them back. If the C library hands
+// them on to the system each time, the page faults can cost ten times as much as the drawing.
+void KeepFreedMemory() {
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+}
+
 void StartOpenGL() {
+    KeepFreedMemory();
     if (!SDL_GL_CreateContext(HostWindow())) {
         Fail(ExitStatus::kFailure, "Cannot start OpenGL 3.3: %s (--no-video needs none)", SDL_GetError());
     }

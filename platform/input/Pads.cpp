@@ -123,7 +123,10 @@ public:
     void OnHostEvent(const SDL_Event& event) override {
         switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: sKeyboard.SetKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN); break;
+            // Keys with Alt are the window's: going full screen must not press START.
+            if (!(event.key.keysym.mod & KMOD_ALT)) sKeyboard.SetKey(event.key.keysym.scancode, true);
+            break;
+        case SDL_KEYUP: sKeyboard.SetKey(event.key.keysym.scancode, false); break;
         case SDL_CONTROLLERDEVICEADDED: SeatControllers(); break;
         case SDL_CONTROLLERDEVICEREMOVED: UnseatController(event.cdevice.which); break;
         }

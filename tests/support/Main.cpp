@@ -5,6 +5,11 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+// The host's OpenGL driver is never shut down, and what it loses is not ours to mend.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL\n";
+}
 #endif
 
 int main(int argc, char** argv) {

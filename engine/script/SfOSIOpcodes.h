@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The instruction set. The machine's dispatch and the script compiler are both made from this one table.
@@ -126,7 +127,13 @@ enum class SeOSIOpcode : std::uint8_t {
 struct StOSIOperandLayout {
     std::array<std::uint8_t, 3> widths{};  // 0 where there is no operand
 
-    constexpr std::uint32_t InstructionLength() const { return 1u + widths[0] + widths[1] + widths[2]; }
+    constexpr std::size_t OperandCount() const { return (widths[0] != 0) + (widths[1] != 0) + (widths[2] != 0); }
+
+    // Counted from the opcode.
+    constexpr std::uint32_t Offset(std::size_t operand) const {
+        return operand == 0 ? 1 : Offset(operand - 1) + widths[operand - 1];
+    }
+    constexpr std::uint32_t InstructionLength() const { return Offset(widths.size()); }
 };
 
 // An undefined opcode has no operands.

@@ -62,6 +62,9 @@ public:
 
     static ScOSISystem& Get();
 
+    // A machine with an image of its own. Null, with one line of report, for a file that is missing or damaged.
+    static ScAutoRefPtr<ScOSIVirtualMachine> CreateVM(std::string_view path);
+
     static ScOSIToken GetToken(std::string_view name);
 
     // The four-character code that the text spells, or 0xFFFFFFFF for a text of any other length.

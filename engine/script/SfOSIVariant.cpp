@@ -1,5 +1,6 @@
 #include "engine/script/SfOSIVariant.h"
 
+#include "engine/foundation/memory/SfAllocator.h"
 #include "platform/OS.h"
 
 namespace {
@@ -22,7 +23,26 @@ private:
 
 static_assert(sizeof(ScOSIString) == 272);
 
-const ScOSIString* StringOf(const ScOSIVariant& value) { return reinterpret_cast<const ScOSIString*>(value.Payload()); }
+const ScOSIString* StringAt(std::uintptr_t payload) { return reinterpret_cast<const ScOSIString*>(payload); }
+
+// Freeing an object releases the values in it, and a script can chain objects without limit. Beyond this depth the rest
+// of a chain waits for the outermost release, which spares the host's stack.
+constexpr int kMaxReleaseDepth = 64;
+int sReleaseDepth = 0;
+ScHeapVector<SxReferenceCountable*> sPostponedReleases;
+
+[[gnu::noinline]] void RemoveLastReference(SxReferenceCountable* object) {
+    if (sReleaseDepth == kMaxReleaseDepth) return sPostponedReleases.push_back(object);
+
+    ++sReleaseDepth;
+    object->RemoveReference();
+    while (sReleaseDepth == 1 && !sPostponedReleases.empty()) {
+        object = sPostponedReleases.back();
+        sPostponedReleases.pop_back();
+        object->RemoveReference();
+    }
+    --sReleaseDepth;
+}
 
 }  // namespace
 
@@ -38,14 +58,16 @@ ScOSIVariant ScOSIVariant::Counted(SeOSIType type, SxReferenceCountable* object)
 }
 
 std::string_view ScOSIVariant::AsText() const {
-    return mType == OSI_TYPE_DYNAMIC_STRING ? StringOf(*this)->View() : "";
+    return mType == OSI_TYPE_DYNAMIC_STRING ? StringAt(mPayload)->View() : "";
 }
 
-void ScOSIVariant::Release() const {
-    if (mType == OSI_TYPE_DYNAMIC_STRING) {
-        delete StringOf(*this);
+void ScOSIVariant::Release(SeOSIType type, std::uintptr_t payload) {
+    if (type == OSI_TYPE_DYNAMIC_STRING) {
+        delete StringAt(payload);
+    } else if (auto* object = reinterpret_cast<SxReferenceCountable*>(payload); object->GetReferenceCount() > 1) {
+        object->RemoveReference();
     } else {
-        Referent()->RemoveReference();
+        RemoveLastReference(object);
     }
 }
 

@@ -18,6 +18,12 @@
 template <class T>
 inline SeOSIType theOSIType = OSI_TYPE_INVALID;
 
+// Where a run goes on when a script function returns.
+struct StOSIReturnAddress {
+    std::uint32_t codeOffset = 0;
+    std::uint32_t frame = 0;  // in slots from the run's entry marker
+};
+
 // The one value type of the script machine: a tag and a payload. It is copied as plain bytes, which counts no reference
 // and releases none: whoever stores a variant calls Dispose on it once, and Duplicate makes a second one to store.
 // Outside the machine, let ScOSIOwnedVariant do both.
@@ -41,10 +47,17 @@ public:
     // Takes a reference to the object; nothing for null.
     static ScOSIVariant Counted(SeOSIType type, SxReferenceCountable* object);
 
+    static constexpr ScOSIVariant ReturnAddress(StOSIReturnAddress address) {
+        ScOSIVariant marker(OSI_TYPE_RETURN_ADDRESS, 0);
+        marker.mPayload = std::bit_cast<std::uintptr_t>(address);
+        return marker;
+    }
+
     constexpr SeOSIType Type() const { return mType; }
     constexpr bool IsNothing() const { return mType == OSI_TYPE_NOTHING; }
     constexpr bool IsInteger() const { return mType == OSI_TYPE_INTEGER; }
     constexpr bool IsFloat() const { return mType == OSI_TYPE_FLOAT; }
+    constexpr bool IsNumber() const { return IsInteger() || IsFloat(); }
     constexpr bool IsString() const { return mType == OSI_TYPE_STRING_ID || mType == OSI_TYPE_DYNAMIC_STRING; }
     constexpr bool IsGameObject() const {
         return mType >= OSI_TYPE_FIRST_GAME_OBJECT && mType <= OSI_TYPE_LAST_GAME_OBJECT;
@@ -64,9 +77,10 @@ public:
     // runs.
     constexpr std::uint32_t Word() const { return HoldsReference() ? 1 : static_cast<std::uint32_t>(mPayload); }
 
-    // These two do not look at the tag.
+    // These do not look at the tag.
     constexpr std::int32_t AsInteger() const { return static_cast<std::int32_t>(mPayload); }
     constexpr float AsFloat() const { return std::bit_cast<float>(static_cast<std::uint32_t>(mPayload)); }
+    constexpr StOSIReturnAddress AsReturnAddress() const { return std::bit_cast<StOSIReturnAddress>(mPayload); }
 
     // A float, or an integer as a float; 0 for anything else.
     constexpr float AsNumber() const {
@@ -84,7 +98,7 @@ public:
 
     // The variant must not be used afterwards.
     void Dispose() const {
-        if (HoldsReference()) Release();
+        if (HoldsReference()) Release(mType, mPayload);
     }
     [[nodiscard]] ScOSIVariant Duplicate() const { return HoldsReference() ? DuplicateReference() : *this; }
 
@@ -93,7 +107,7 @@ private:
         : mType(type), mPayload(reinterpret_cast<std::uintptr_t>(pointer)) {}
 
     SxReferenceCountable* Referent() const { return reinterpret_cast<SxReferenceCountable*>(mPayload); }
-    void Release() const;
+    static void Release(SeOSIType type, std::uintptr_t payload);  // by value, so that a variant can stay in registers
     ScOSIVariant DuplicateReference() const;
 
     SeOSIType mType = OSI_TYPE_NOTHING;

@@ -17,7 +17,7 @@ struct Lamp : SxReferenceCountable {
     std::array<ScOSIOwnedVariant, 2> variables;
 };
 
-ScNameString Label(std::int32_t number, std::string_view text) { return SrFormat("%d:", number).append(text); }
+ScNameString Label(std::int32_t number, std::string_view text) { return SrFormat("%d:%s", number, text.data()); }
 float Scale(float value, std::optional<float> factor, std::uint8_t offset) {
     return value * factor.value_or(10) + offset;
 }

@@ -1,30 +1,37 @@
-// Writes the sample disc.   usage: make_sample_disc FOLDER
+// Writes the sample disc.   usage: make_sample_disc SCRIPTS FOLDER
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
+
+#include "sample/Disc.h"
+#include "tools/script/ScriptCompiler.h"
 
 namespace sample {
 namespace {
 
-// Starts from an empty data folder, so that no file of an earlier build stays behind.
-void WriteDisc(const std::filesystem::path& disc) {
-    const std::filesystem::path data = disc / "Data/GC";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
+void AddMainScript(Disc& disc, const tools::ScriptReader& scripts) {
+    const tools::NamedFile image{"game.osi", tools::CompileScriptFile("game.ember", scripts)};
+    disc.Add(kStartUpArchive, image, tools::Packing::kLzss);
+}
+
+// A line for each part of the disc.
+Disc MakeDisc(const tools::ScriptReader& scripts) {
+    Disc disc;
+    AddMainScript(disc, scripts);
+    return disc;
 }
 
 }  // namespace
 }  // namespace sample
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: make_sample_disc FOLDER\n", stderr);
+    if (argc != 3) {
+        std::fputs("usage: make_sample_disc SCRIPTS FOLDER\n", stderr);
         return EXIT_FAILURE;
     }
     try {
-        sample::WriteDisc(argv[1]);
+        sample::MakeDisc(tools::ScriptFolderReader(argv[1])).Write(argv[2]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_sample_disc: %s\n", error.what());
         return EXIT_FAILURE;

@@ -16,6 +16,8 @@ class ScOSIVirtualMachine final : public SxReferenceCountable {
 public:
     static constexpr std::size_t kStackSize = 2000;  // values, for all nested calls together
 
+    using ArgumentList = std::array<ScOSIOwnedVariant, kOSIMaxNativeArguments>;
+
     explicit ScOSIVirtualMachine(ScOSIScript& script) : mScript(&script) {}
     ScOSIVirtualMachine(const ScOSIVirtualMachine&) = delete;
     ScOSIVirtualMachine& operator=(const ScOSIVirtualMachine&) = delete;
@@ -36,6 +38,9 @@ public:
         CallWithReturn(name, std::forward<Arguments>(arguments)...);
     }
 
+    // The same, for arguments that are boxed already. It takes those that the entry point has parameters for.
+    ScOSIOwnedVariant Enter(std::string_view name, ArgumentList& arguments);
+
     // Each reports one line; an error's names the script's current line. Neither stops anything.
     [[gnu::format(printf, 2, 3)]] void Message(const char* format, ...) const;
     [[gnu::format(printf, 2, 3), gnu::cold]] void Error(const char* format, ...) const;
@@ -51,9 +56,6 @@ public:
 private:
     friend class ScOSIRun;
 
-    using ArgumentList = std::array<ScOSIOwnedVariant, kOSIMaxNativeArguments>;
-
-    ScOSIOwnedVariant Enter(std::string_view name, ArgumentList& arguments);
     ScOSIVariant Run(const ScOSIScript::EntryPoint& entry, std::span<ScOSIOwnedVariant> arguments);
 
     ScAutoRefPtr<ScOSIScript> mScript;

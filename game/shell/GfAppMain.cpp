@@ -3,9 +3,13 @@
 #include "engine/foundation/files/SfDiscErrors.h"
 #include "engine/foundation/input/SfControllerGroup.h"
 #include "engine/foundation/process/SfProcessManager.h"
+#include "engine/script/SfOSIVM.h"
+#include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
 #include "game/shell/GfGame.h"
+#include "game/shell/GfInputStates.h"
 #include "game/shell/GfReset.h"
+#include "game/shell/GfTimer.h"
 #include "platform/VI.h"
 
 namespace {
@@ -21,11 +25,27 @@ void AdoptPauseRequest() {
     }
 }
 
+void SendControllerEvents() {
+    ScControllerGroupGCN::CheckControllers();
+    const ScControllerGroup::Events events = ScControllerGroup::GetEvents();
+    const auto sendEach = [](GeEvent event, const auto& happened) {
+        for (std::size_t number = 0; number < happened.size(); ++number) {
+            if (happened[number]) GrSendEvent(event, number);
+        }
+    };
+    sendEach(GeEvent::kControllerConnected, events.back);
+    if (events.newController) GrSendEvent(GeEvent::kControllerConnected, kNewController);
+    sendEach(GeEvent::kControllerLost, events.lost);
+}
+
 // All of a frame's game work. Scripts and tuned data rely on the order.
 void handleProcess() {
-    ScControllerGroupGCN::CheckControllers();
+    if (!GcGame::sLoadingScreenActive) SendControllerEvents();
     ScControllerGroupGCN::PollControllers();
+    GcGame::ProcessInput();
+    GcGame::sVM->Call("Process", gCurrentTime, gTrueDeltaTime, 0);
     gProcessManager->Process();
+    GcTimer::Process(gCurrentTime, gDeltaTime);
 }
 
 [[noreturn]] void taskMainLoop() {

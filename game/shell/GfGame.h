@@ -3,17 +3,36 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/foundation/core/SfIdentifier.h"
+#include "engine/foundation/core/SfReferenceCountable.h"
+#include "engine/foundation/math/SfColor.h"
+#include "engine/foundation/math/SfMatrix.h"
 #include "engine/foundation/process/SfClock.h"
+
+class ScOSIVirtualMachine;
+class ScSLOSIController;
+struct GcDebugOptions;
+
+enum class GeLanguage { kEnglish = 1, kFrench, kSpanish, kGerman, kItalian };
 
 // The game object: owns the singletons of the running game. Its functions are spread over the GfGame files by topic.
 class GcGame {
 public:
+    static constexpr ScIdentifier kScriptProvider{"scrP"};
+    static constexpr std::uint8_t kNoController = 255;
+
+    // The bits of the script controller's context, which choose what "Input" hears of.
+    static constexpr std::uint8_t kAllInputContext = 1;
+    static constexpr std::uint8_t kStartOnlyContext = 4;
+
     GcGame() = delete;
 
     // Set-up (GfGameSetUp.cpp). DoSetUp runs the other steps, once, before the first frame.
     static void DoSetUp();
     static void SetUpControllers();
     static void SetUpMountVolume();
+    static void SetUpScripting();
+    static void SetColorAdjustToDefault();
 
     // Pause. The main loop adopts the script's wish at the start of a frame, never in the middle of one.
     static void SetPause(bool pause) { mAttemptPause = pause; }
@@ -27,6 +46,37 @@ public:
     static void UFSFileRelease(std::string_view name);
     static void UFSFileReleaseAll();
 
+    // Controllers (GfGameControllers.cpp), by logical number. Buttons have the script's numbers.
+    static void ProcessInput();
+    static void SetScriptControllerContext(std::uint8_t context);
+    static std::uint8_t ContIdToContNum(ScIdentifier id);  // 'cnt1' is 0; kNoController for what names none
+    static bool HasController(ScIdentifier id);
+    static bool IsControllerConnected(std::int32_t number);
+    static std::uint8_t GetControllerButtonValue(std::uint8_t number, std::uint8_t button);
+    static void RumbleController(std::int32_t number, bool, std::uint8_t, std::int32_t loopSteps);  // blocks meanwhile
+    static void ReinitializeControllers();
+
+    // The console (GfGameSystem.cpp).
+    static GeLanguage GetLanguage();
+    static void ResetToDashBoard();
+
+    static ScAutoRefPtr<ScOSIVirtualMachine> sVM;  // runs the main script
+    static ScAutoRefPtr<GcDebugOptions> mDebugOptions;
+
+    // From the modelling tool's axes to the game's, and back.
+    static inline ScMatrix sRotateToGame;
+    static inline ScMatrix sRotateToMax;
+
+    static inline ScRGBFloats sBipedColorAdjust;
+
     static inline bool mPause = false;
     static inline bool mAttemptPause = false;
+    static inline bool mLoadAllAnimations = false;  // when a character is made
+    static inline bool sLoadingScreenActive = false;
+    static inline bool sAttractModeActive = false;
+
+private:
+    static void SetUpScriptController();
+
+    static ScSLOSIController sScriptController;
 };

@@ -11,7 +11,9 @@
 #include "engine/foundation/registry/SfContextManager.h"
 #include "engine/foundation/registry/SfDirector.h"
 #include "engine/foundation/tables/SfSLKManager.h"
+#include "engine/script/libraries/SfOSILibraries.h"
 #include "game/shell/GfReset.h"
+#include "game/shell/GfScriptClasses.h"
 #include "platform/DVD.h"
 #include "platform/OS.h"
 
@@ -26,6 +28,7 @@ constexpr ScStartUpFunction kStartUpFunctions[] = {
     SrInitDirector,
     SrInitMessageRegistry,
     SrInitContextManager,
+    InitSLOSIDebug,
     ScSLKManagerInit,
 };
 // clang-format on
@@ -51,6 +54,7 @@ void GrStartUp() {
     OSInit();
     SrInitMemory();
     RegisterStartUpFunctions();
+    GrRegisterScriptClasses();
     InstallEngineHooks();
     DVDInit();
 

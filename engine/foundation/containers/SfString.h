@@ -108,6 +108,9 @@ ScFixedStringTemplate<5> SrAsString(ScIdentifier identifier);
 constexpr char SrToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 constexpr char SrToUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// Whether the byte begins a two-byte character.
+constexpr bool SrIsLeadByte(char c) { return c >= '\xF0' && c <= '\xFE'; }
+
 // Compare without regard to case and return -1, 0 or 1. Bytes from 0x80 up sort before all of ASCII, and even before
 // the end of a text: archive directories are ordered so.
 int _stricmp(std::string_view a, std::string_view b);

@@ -19,6 +19,7 @@ public:
     // A linear blend of the slopes at the two nearest knots, not the cubic's own slope.
     float GetFirstDerivative(float x) const;
 
+    float GetMinTime() const { return mKnots.empty() ? 0 : mKnots.front().x; }
     float GetMaxTime() const { return mKnots.empty() ? 0 : mKnots.back().x; }
 
 private:

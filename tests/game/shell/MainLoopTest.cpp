@@ -91,6 +91,7 @@ TEST_F(MainLoop, ADiscErrorStopsRumble) {
 }
 
 TEST_F(MainLoop, PauseStopsRumbleOnceAndKeepsHeldButtons) {
+    constexpr std::size_t kScriptButtonA = 6;
     Boot({"pad 1 press A"});
     ScGamePad& pad = *ScControllerGroup::GetConnectedController(0);
     RunFrames(2);
@@ -103,11 +104,11 @@ TEST_F(MainLoop, PauseStopsRumbleOnceAndKeepsHeldButtons) {
     Do("pad 1 release A");
     RunFrames(3);
     EXPECT_TRUE(platform::GetPadMotor(0).running);
-    EXPECT_FALSE(pad.GetButton(ScGamePad::kA).released);
+    EXPECT_FALSE(pad.GetButton(kScriptButtonA).released);
 
     GcGame::SetPause(false);
     RunFrames();
-    EXPECT_TRUE(pad.GetButton(ScGamePad::kA).released) << "the fighter must not miss the release";
+    EXPECT_TRUE(pad.GetButton(kScriptButtonA).released) << "the fighter must not miss the release";
 }
 
 TEST_F(MainLoop, UnpluggedPadIsNoticedAFrameLater) {

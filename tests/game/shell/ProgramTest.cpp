@@ -4,6 +4,7 @@
 
 #include "tests/game/support/Program.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestDisc.h"
 
 namespace {
 
@@ -12,10 +13,14 @@ using testing::HasSubstr;
 TEST(Program, RunsTheSampleDiscHeadless) {
     const ProgramResult result = RunProgram({"--headless", "--frames", "600"});
     EXPECT_EQ(result.status, 0) << result.report;
+    EXPECT_THAT(result.report, testing::Not(HasSubstr("OSI Error")));
 }
 
 TEST(Program, BadInputGivesOneLineAndItsStatus) {
     const TempFolder folder;
+    folder.Write("blank/Data/GC/other", "");
+    TestDisc noScript, badScript;
+    badScript.Add("game.osi", "damaged");
     const struct {
         std::vector<std::string> switches;
         int status;
@@ -24,6 +29,9 @@ TEST(Program, BadInputGivesOneLineAndItsStatus) {
         {{"--no-video", "--turbo"}, 2, "--turbo"},
         {{"--no-video", "--events", folder.Write("bad.txt", "1 pad 1 press A\n\n9 pad 1 press Q\n")}, 2, "bad.txt:3"},
         {{"--no-video", "--disc", folder.Path() / "nowhere"}, 1, "nowhere"},
+        {{"--no-video", "--disc", folder.Path() / "blank"}, 1, "STARTUP.UFS"},
+        {{"--no-video", "--disc", noScript.Master()}, 1, "game.osi"},
+        {{"--no-video", "--disc", badScript.Master()}, 1, "game.osi"},
     };
     for (const auto& [switches, status, mention] : cases) {
         const ProgramResult result = RunProgram(switches);

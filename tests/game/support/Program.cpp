@@ -13,10 +13,6 @@ namespace {
 
 constexpr const char* kReportFile = "report";
 
-std::filesystem::path ProgramPath() {
-    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(EMBERQUILLON_PROGRAM);
-}
-
 pid_t Spawn(std::vector<std::string>& commandLine, const std::filesystem::path& reportPath) {
     std::vector<char*> arguments;
     for (std::string& argument : commandLine) arguments.push_back(argument.data());
@@ -35,11 +31,15 @@ pid_t Spawn(std::vector<std::string>& commandLine, const std::filesystem::path& 
 
 }  // namespace
 
+std::string BesideTheTests(const char* name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
 ProgramResult RunProgram(std::vector<std::string> switches) {
     const TempFolder folder;
     // The player's own saves are not the test's to read or write.
     setenv("XDG_DATA_HOME", folder.Path().c_str(), true);
-    switches.insert(switches.begin(), ProgramPath());
+    switches.insert(switches.begin(), BesideTheTests(EMBERQUILLON_PROGRAM));
 
     int status = 0;
     waitpid(Spawn(switches, folder.Path() / kReportFile), &status, 0);

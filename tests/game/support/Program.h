@@ -8,5 +8,8 @@ struct ProgramResult {
     std::string report;  // standard error
 };
 
+// The path of something that the build leaves in the tests' own folder.
+std::string BesideTheTests(const char* name);
+
 // Runs the real program to its end, as a child process. Unless the switches say otherwise it plays the sample disc.
 ProgramResult RunProgram(std::vector<std::string> switches);

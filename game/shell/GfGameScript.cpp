@@ -1,0 +1,60 @@
+// The script class "GcGame".
+#include "engine/script/SfOSIClass.h"
+#include "game/shell/GfGame.h"
+#include "game/shell/GfScriptClasses.h"
+
+namespace {
+
+// Scripts call some functions that have no work to do on this console.
+template <class... Ignored>
+void DoNothing(Ignored...) {}
+
+std::int32_t AlwaysZero() { return 0; }
+
+void BindState(ScOSIClass<>& game) {
+    game.Function<&GcGame::SetFixedFrameRate>("SetFixedFrameRate")
+        .Function<&GcGame::SetPause>("SetPause")
+        .Function<&AlwaysZero>("GetFPS")
+        .Setter<&GcGame::sAttractModeActive>("SetAttractMode")
+        .Function<&AlwaysZero>("GetCheatFlag")
+        .Setter<&GcGame::mLoadAllAnimations>("LoadAllAnimationWithCharacterInit");
+}
+
+void BindControllers(ScOSIClass<>& game) {
+    game.Function<&GcGame::HasController>("HasController")
+        .Function<&GcGame::GetControllerButtonValue>("GetControllerButtonValue")
+        .Function<&GcGame::RumbleController>("RumbleController")
+        .Function<&GcGame::SetScriptControllerContext>("SetScriptControllerContext")
+        .Function<&GcGame::ReinitializeControllers>("ReinitializeControllers")
+        .Function<&AlwaysZero>("CountControllers")
+        .Function<&GcGame::IsControllerConnected>("IsControllerConnected");
+}
+
+void BindArchivesAndCaches(ScOSIClass<>& game) {
+    game.Function<&DoNothing<>>("PrintCacheReport")
+        .Function<&GcGame::UFSFilePreLoad>("UFSFilePreLoad")
+        .Function<&GcGame::UFSFileRelease>("UFSFileRelease")
+        .Function<&GcGame::UFSFileReleaseAll>("UFSFileReleaseAll")
+        .Function<&DoNothing<bool>>("EnableModelCache")
+        .Function<&DoNothing<std::string_view>>("ScanForGameObject");
+}
+
+void BindSystem(ScOSIClass<>& game) {
+    game.Function<&AlwaysZero>("GetTotalFreeMemory")
+        .Function<&AlwaysZero>("GetTotalFreeBlocks")
+        .Function<&AlwaysZero>("GetLargestBlock")
+        .Function<&GcGame::ResetToDashBoard>("ResetToDashBoard")
+        .Function<&GcGame::GetLanguage>("GetLanguage")
+        .Function<&AlwaysZero>("PAL60HzSupport")
+        .Function<&DoNothing<bool>>("EnablePAL60Hz");
+}
+
+}  // namespace
+
+void GrRegisterGame() {
+    ScOSIClass<> game("GcGame");
+    BindState(game);
+    BindControllers(game);
+    BindArchivesAndCaches(game);
+    BindSystem(game);
+}

@@ -1,0 +1,14 @@
+#include "game/shell/GfScriptClasses.h"
+
+#include "engine/script/libraries/SfOSILibraries.h"
+
+// Classes get their tags in this order, and scripts can see the tags.
+void GrRegisterScriptClasses() {
+    SrRegisterFoundationLibrary();
+    SrRegisterRandomLibrary();
+    SrRegisterStringLibrary();
+    SrRegisterSplineLibrary();
+
+    GrRegisterGame();
+    GrRegisterTimer();
+}

@@ -1,0 +1,8 @@
+// The game's script classes. Each file of bindings defines one of these functions.
+#pragma once
+
+// All of them, and the engine's. Once, at start-up.
+void GrRegisterScriptClasses();
+
+void GrRegisterGame();
+void GrRegisterTimer();

@@ -40,5 +40,8 @@ void GcTimer::RemoveKilled() {
 }
 
 void GrRegisterTimer() {
-    ScOSIClass<>("GcTimer").Function<&GcTimer::AddTimer>("AddTimer", 1).Function<&GcTimer::KillTimer>("KillTimer");
+    constexpr std::size_t kIdIsOptional = 1;
+    ScOSIClass<>("GcTimer")
+        .Function<&GcTimer::AddTimer>("AddTimer", kIdIsOptional)
+        .Function<&GcTimer::KillTimer>("KillTimer");
 }

@@ -14,8 +14,9 @@ float AsFraction(int axis) { return axis == kAxisCentre - 1 ? 1 : static_cast<fl
 }  // namespace
 
 void ScSLOSIController::Init(ScOSIVirtualMachine* machine, const char* functionName) {
+    const ScAutoRefPtr<ScOSIVirtualMachine> keepAlive = machine;  // it may be the one that is about to be released
     *this = {};
-    mMachine = machine;
+    mMachine = keepAlive;
     mFunctionName = functionName;
 }
 

@@ -74,6 +74,30 @@ TEST_F(GameScript, ServicesReachTheConsole) {
     }
 }
 
+TEST_F(GameScript, FunctionsWithLittleToDoAreStillBound) {
+    Boot();
+    for (const std::string name : {"GetFPS", "GetCheatFlag", "CountControllers", "GetTotalFreeMemory",
+                                   "GetTotalFreeBlocks", "GetLargestBlock", "PAL60HzSupport"}) {
+        EXPECT_EQ(Eval("GcGame::" + name + "()"), 0) << name;
+    }
+    Execute(R"(GcGame::PrintCacheReport(); GcGame::EnableModelCache(1); GcGame::ScanForGameObject("a");
+               GcGame::EnablePAL60Hz(1); GcGame::SetAttractMode(256); GcGame::LoadAllAnimationWithCharacterInit(256);)");
+    EXPECT_THAT(TakeScriptErrors(), IsEmpty());
+    EXPECT_TRUE(GcGame::sAttractModeActive);
+    EXPECT_TRUE(GcGame::mLoadAllAnimations);
+}
+
+TEST_F(GameScript, LoadingScreenHoldsBackPadEvents) {
+    Boot({"pad 2 plug"});
+    GcGame::sLoadingScreenActive = true;
+    Do("pad 2 unplug");
+    RunFrames(4);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    GcGame::sLoadingScreenActive = false;
+    RunFrames();
+    EXPECT_THAT(TakeEvents(), ElementsAre(GameEvent{GeEvent(29), {1}}));
+}
+
 TEST_F(GameScript, HearsOfPadsComingAndGoing) {
     Boot({"pad 2 plug"});
     const std::pair<const char*, GameEvent> steps[] = {

@@ -21,7 +21,8 @@ private:
     std::string_view mView;
 };
 
-static_assert(sizeof(ScOSIString) == 272);
+constexpr std::size_t kStringPoolBlockSize = 272;
+static_assert(sizeof(ScOSIString) == kStringPoolBlockSize);
 
 const ScOSIString* StringAt(std::uintptr_t payload) { return reinterpret_cast<const ScOSIString*>(payload); }
 

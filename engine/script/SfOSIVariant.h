@@ -90,10 +90,11 @@ public:
     // The terminated text of a dynamic string; empty for anything else. A string id has its text in its machine.
     std::string_view AsText() const;
 
-    // The object, or null for a value of any other type.
+    // The object, or null for a value of any other type. A class that has no tag has no values: an invalid value can
+    // carry any payload that arithmetic gave it.
     template <class T>
     T* As() const {
-        return mType == theOSIType<T> ? static_cast<T*>(Referent()) : nullptr;
+        return mType == theOSIType<T> && mType != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;
     }
 
     // The variant must not be used afterwards.

@@ -25,6 +25,8 @@ inline bool SrOSIReplaceTopmost(ScOSIRun& run, std::size_t count, auto call) {
 
 inline bool BCLCallGameFunction(ScOSIRun& run, StOSIStringId className, StOSIStringId name, std::uint8_t count) {
     constexpr std::size_t kLength = SrOSIOperandLayout(SeOSIOpcode::kCallGameFunction).InstructionLength();
+    // The rewrite must not reach the bytes that guard the end of the image.
+    if (!run.Script().IsCodeOffset(run.CodeOffset() - 1)) return run.Abort("Operand out of range");
     const ScOSIDualToken key{run.Script().GetStringTableToken(name.value),
                              run.Script().GetStringTableToken(className.value)};
     return SrOSIReplaceTopmost(run, count, [&](std::span<ScOSIVariant> arguments) {

@@ -66,9 +66,7 @@ struct StOSIPower {
         }
         return power;
     }
-    static float Floats(float base, float exponent) {
-        return static_cast<float>(std::pow(double{base}, double{exponent}));
-    }
+    static float Floats(double base, double exponent) { return static_cast<float>(std::pow(base, exponent)); }
 };
 
 struct StOSILessThan {
@@ -161,7 +159,6 @@ ScOSIVariant BCLOperator(const ScOSIVirtualMachine& machine, const ScOSIVariant&
 inline constexpr auto& BCLSubtract = BCLOperator<StOSISubtract, SeOSIFallback::kLeftType>;
 inline constexpr auto& BCLMultiply = BCLOperator<StOSIMultiply, SeOSIFallback::kLeftType>;
 inline constexpr auto& BCLModulus = BCLOperator<StOSIModulus, SeOSIFallback::kLeftType>;
-inline constexpr auto& BCLPower = BCLOperator<StOSIPower, SeOSIFallback::kLeftType>;
 inline constexpr auto& BCLDivide = BCLOperator<StOSIDivide>;
 inline constexpr auto& BCLLessThan = BCLOperator<StOSILessThan>;
 inline constexpr auto& BCLGreaterThan = BCLOperator<StOSIGreaterThan>;
@@ -179,6 +176,12 @@ inline ScOSIVariant BCLAdd(const ScOSIVirtualMachine& machine, const ScOSIVarian
     const bool integers = lhs.IsInteger() && rhs.IsInteger();
     if (!integers && (lhs.IsString() || rhs.IsString())) return SrOSIJoinStrings(machine, lhs, rhs);
     return BCLOperator<StOSIAdd, SeOSIFallback::kLeftType>(machine, lhs, rhs);
+}
+
+inline ScOSIVariant BCLPower(const ScOSIVirtualMachine& machine, const ScOSIVariant& lhs, const ScOSIVariant& rhs) {
+    // An integer exponent stays exact: as a float, every large one would be even.
+    if (lhs.IsFloat() && rhs.IsInteger()) return CreateVariant(StOSIPower::Floats(lhs.AsFloat(), rhs.AsInteger()));
+    return BCLOperator<StOSIPower, SeOSIFallback::kLeftType>(machine, lhs, rhs);
 }
 
 inline ScOSIVariant BCLEqualTo(const ScOSIVirtualMachine& machine, const ScOSIVariant& lhs, const ScOSIVariant& rhs) {

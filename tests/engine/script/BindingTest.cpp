@@ -5,6 +5,11 @@
 #include "tests/engine/script/Outcome.h"
 #include "tools/script/ScriptImageWriter.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+#endif
+
 namespace {
 
 struct Lamp : SxReferenceCountable {
@@ -23,6 +28,9 @@ float Scale(float value, std::optional<float> factor, std::uint8_t offset) {
 }
 ScOSIVariant Echo(const ScOSIVariant& value) { return value.Duplicate(); }
 
+struct Unregistered : SxReferenceCountable {};
+bool IsPresent(const Unregistered* object) { return object != nullptr; }
+
 class ScriptBindings : public testing::Test {
     void SetUp() override {
         ScOSIClass<Lamp>("Lamp")
@@ -37,6 +45,7 @@ class ScriptBindings : public testing::Test {
             .Function<&Label>("Label")
             .Function<&Scale>("Scale", 2)
             .Function<&Echo>("Echo")
+            .Function<&IsPresent>("IsPresent")
             .Function<&Echo>("Label");
     }
 };
@@ -64,6 +73,7 @@ TEST_F(ScriptBindings, ReportFaultyCalls) {
         {"return Native::Label(1, nothing);", "nothing | Missing object or text in call to Native::Label"},
         {"return Lamp::GetX(nothing);", "nothing" + kNoConversion + " | Missing object or text in call to Lamp::GetX"},
         {"return Lamp::HasSpare(Lamp::Create(), nothing);", "0" + kNoConversion},
+        {"return Native::IsPresent(string([]) + 8);", "0 | Invalid operand to operator '+' (lhs) (type:00)"},
     });
 }
 
@@ -79,6 +89,23 @@ TEST_F(ScriptBindings, ACallIsLookedUpAndCountedOnlyOnce) {
     EXPECT_EQ(Outcome(*machine, "Main"), "[0f, 10f] | Too few parameters passed to game function");
     EXPECT_EQ(Outcome(*machine, "Main"), "[0f, 10f]");
 }
+
+#ifdef __SANITIZE_ADDRESS__  // where every block comes from the host, and can be counted
+TEST_F(ScriptBindings, CallsWithNumbersAllocateNothing) {
+    const auto machine = MachineFromScript(R"(
+        function Twice(n) { return Native::Scale(n, 2); }
+        entry Numbers(n) { return Twice(n) + Twice(1.5); }
+        entry Array() { return []; })");
+    static thread_local int sAllocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++sAllocations; },
+                                              [](const volatile void*) {});
+    const float result = machine->CallWithReturn("Numbers", 4)->AsFloat();
+    EXPECT_EQ(sAllocations, 0);
+    EXPECT_EQ(result, 11);
+    machine->Call("Array");
+    EXPECT_GT(sAllocations, 0);
+}
+#endif
 
 TEST_F(ScriptBindings, AFunctionCanBeNamedByAValue) {
     tools::ScriptImageWriter image;

@@ -5,6 +5,7 @@ namespace {
 
 TEST(ScriptInstructions, ComputeWithNumbers) {
     ExpectOutcomes({
+        {"return (-1.0) ** 16777217;", "-1f"},
         {"return [7 / 2, -7 / 2, 7.0 / 2, -7 % 2, 1 + 0.5, 3 - 0.5, 1.5 * 2];", "[3, -3, 3.5f, -1, 1.5f, 2.5f, 3f]"},
         {"return [2 ** 10, 2 ** 0, 2.0 ** 3, 4 ** 0.5, 2.0 ** (-1)];", "[1024, 1, 8f, 2f, 0.5f]"},
         {"return [2 ** (-1), (-1) ** (-1)];", "[0, -1]"},
@@ -135,6 +136,7 @@ TEST(ScriptInstructions, StopAtFaultyCode) {
          {tools::Bytes{0x46, 0, 1}, {0x13, 0, 0}, {0x90, 0x11, 0, 0}, {0x84, 0xFF, 0, 0, 0, 0}, {0x90, 0x33, 0}}) {
         ExpectCode(code, "nothing | Operand out of range");
     }
+    ExpectCode({0x82, 0, 0, 0, 0}, "nothing | Operand out of range");  // cut short by the end of the image
 }
 
 }  // namespace

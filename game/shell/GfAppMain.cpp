@@ -3,6 +3,8 @@
 #include "engine/foundation/files/SfDiscErrors.h"
 #include "engine/foundation/input/SfControllerGroup.h"
 #include "engine/foundation/process/SfProcessManager.h"
+#include "engine/render/driver/SfDrawableContextGCN.h"
+#include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/script/SfOSIVM.h"
 #include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
@@ -10,7 +12,6 @@
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfReset.h"
 #include "game/shell/GfTimer.h"
-#include "platform/VI.h"
 
 namespace {
 
@@ -74,5 +75,6 @@ void GrRunFrame() {
     AdoptPauseRequest();
     GrAdvanceFrameClock(GcGame::GetPause());
     handleProcess();
-    VIWaitForRetrace();
+    ScGraphicsDriver::mDefaultContext->FrameStart();
+    ScGraphicsDriver::SwapBuffers();
 }

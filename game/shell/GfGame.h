@@ -46,6 +46,22 @@ public:
     static void UFSFileRelease(std::string_view name);
     static void UFSFileReleaseAll();
 
+    // Caches (GfGameCaches.cpp). What is cached outlives its archive; a flush drops whatever is not in use.
+    static void CacheModel(std::string_view name);
+    static void CacheSprite(std::string_view name);
+    static void FlushCache();
+
+    // Fog and video (GfGameVideo.cpp).
+    static void EnableFog();
+    static void DisableFog();
+    static void SetFogRange(float start, float end);
+    static void SetFogColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+    static void SetScreenCenter(std::uint32_t x, std::uint32_t y);
+    static std::uint32_t GetScreenCenterX();
+    static std::uint32_t GetScreenCenterY();
+    static bool ProgressiveModeSupport();        // whether to offer it
+    static void EnableProgressiveMode(bool on);  // "off" changes only the console's setting, not the picture
+
     // Controllers (GfGameControllers.cpp), by logical number. Buttons have the script's numbers.
     static void ProcessInput();
     static void SetScriptControllerContext(std::uint8_t context);

@@ -1,4 +1,5 @@
-// Which archives a name stands for. The slots themselves belong to the engine's file layer.
+// Which archives a name stands for, and what preloading them caches.
+// The slots themselves belong to the engine's file layer.
 #include "engine/foundation/files/SfArchiveSlots.h"
 #include "engine/foundation/memory/SfAllocator.h"
 #include "game/shell/GfGame.h"
@@ -30,13 +31,39 @@ void PreLoadAndRelease(std::string_view name) {
     GcGame::UFSFileRelease(name);
 }
 
+void CacheEffect(std::string_view entryName) {
+    const std::string_view stem = entryName.substr(0, entryName.rfind('.'));
+    const std::string_view extension = entryName.substr(stem.size());
+    if (extension == ".mdl") GcGame::CacheModel(stem);
+    if (extension == ".mtl") GcGame::CacheSprite(stem);
+}
+
+// An archive whose name holds the mark has each of its entries cached as it opens.
+struct GsArchiveKind {
+    std::string_view mark;
+    void (*cacheEntry)(std::string_view entryName);
+};
+
+constexpr GsArchiveKind kArchiveKinds[] = {
+    {".FX", CacheEffect},
+};
+
+void CacheEntries(std::string_view name, const UFS& archive) {
+    for (const auto& [mark, cacheEntry] : kArchiveKinds) {
+        if (name.find(mark) == name.npos) continue;
+        for (const UFSEntry& entry : std::span(archive.directory).first(UFSGetFileCount(archive))) {
+            if (!entry.name.empty()) cacheEntry(entry.name);
+        }
+    }
+}
+
 }  // namespace
 
 void GcGame::UFSFilePreLoad(std::string_view name) {
     if (ScArchiveSlots::AddReference(name)) return;
     ForEachOfPair(name, kMoveAnimations, PreLoadAndRelease);
     if (ForEachOfPair(name, kCharacterSelect, UFSFilePreLoad)) return;
-    ScArchiveSlots::Open(name);
+    if (const UFS* const archive = ScArchiveSlots::Open(name)) CacheEntries(name, *archive);
 }
 
 void GcGame::UFSFileRelease(std::string_view name) {

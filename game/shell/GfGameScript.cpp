@@ -31,7 +31,10 @@ void BindControllers(ScOSIClass<>& game) {
 }
 
 void BindArchivesAndCaches(ScOSIClass<>& game) {
-    game.Function<&DoNothing<>>("PrintCacheReport")
+    game.Function<&GcGame::FlushCache>("FlushCache")
+        .Function<&DoNothing<>>("PrintCacheReport")
+        .Function<&GcGame::CacheModel>("CacheModel")
+        .Function<&GcGame::CacheSprite>("CacheSprite")
         .Function<&GcGame::UFSFilePreLoad>("UFSFilePreLoad")
         .Function<&GcGame::UFSFileRelease>("UFSFileRelease")
         .Function<&GcGame::UFSFileReleaseAll>("UFSFileReleaseAll")
@@ -39,14 +42,26 @@ void BindArchivesAndCaches(ScOSIClass<>& game) {
         .Function<&DoNothing<std::string_view>>("ScanForGameObject");
 }
 
+void BindFogAndVideo(ScOSIClass<>& game) {
+    game.Function<&GcGame::EnableFog>("EnableFog")
+        .Function<&GcGame::DisableFog>("DisableFog")
+        .Function<&GcGame::SetFogRange>("SetFogRange")
+        .Function<&GcGame::SetFogColor>("SetFogColor")
+        .Function<&GcGame::SetScreenCenter>("SetScreenCenter")
+        .Function<&GcGame::GetScreenCenterX>("GetScreenCenterX")
+        .Function<&GcGame::GetScreenCenterY>("GetScreenCenterY")
+        .Function<&GcGame::ProgressiveModeSupport>("ProgressiveModeSupport")
+        .Function<&GcGame::EnableProgressiveMode>("EnableProgressiveMode")
+        .Function<&AlwaysZero>("PAL60HzSupport")
+        .Function<&DoNothing<bool>>("EnablePAL60Hz");
+}
+
 void BindSystem(ScOSIClass<>& game) {
     game.Function<&AlwaysZero>("GetTotalFreeMemory")
         .Function<&AlwaysZero>("GetTotalFreeBlocks")
         .Function<&AlwaysZero>("GetLargestBlock")
         .Function<&GcGame::ResetToDashBoard>("ResetToDashBoard")
-        .Function<&GcGame::GetLanguage>("GetLanguage")
-        .Function<&AlwaysZero>("PAL60HzSupport")
-        .Function<&DoNothing<bool>>("EnablePAL60Hz");
+        .Function<&GcGame::GetLanguage>("GetLanguage");
 }
 
 }  // namespace
@@ -56,5 +71,6 @@ void GrRegisterGame() {
     BindState(game);
     BindControllers(game);
     BindArchivesAndCaches(game);
+    BindFogAndVideo(game);
     BindSystem(game);
 }

@@ -2,15 +2,23 @@
 
 #include "engine/foundation/files/SfDiscErrors.h"
 #include "platform/DVD.h"
+#include "platform/GX.h"
 #include "platform/OS.h"
 #include "platform/VI.h"
 
 namespace {
 
+constexpr std::uint16_t kDrawingDoneToken = 0xDE34;
+
 bool sResetDown = false;
 
 // A restart loads the program from the disc again, so it needs a disc that can be read.
 bool CanRestart() { return DVDCheckDisk() && !gDiscProblems; }
+
+void WaitForDrawing() {
+    GXSetDrawSync(kDrawingDoneToken);
+    while (GXReadDrawSync() != kDrawingDoneToken) OSYieldThread();
+}
 
 void BlankScreen() {
     VISetBlack(true);
@@ -24,6 +32,7 @@ void BlankScreen() {
         OSReport("OS_RESET_HOTRESET\n");
         OSResetSystem(OSResetKind::kHotReset);
     }
+    WaitForDrawing();
     BlankScreen();
     OSResetSystem(CanRestart() ? OSResetKind::kRestart : OSResetKind::kHotReset);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/GfStartup.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/foundation/containers/SfNodePool.h"
 #include "engine/foundation/core/SfInit.h"
@@ -11,13 +12,20 @@
 #include "engine/foundation/registry/SfContextManager.h"
 #include "engine/foundation/registry/SfDirector.h"
 #include "engine/foundation/tables/SfSLKManager.h"
+#include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/script/libraries/SfOSILibraries.h"
 #include "game/shell/GfReset.h"
 #include "game/shell/GfScriptClasses.h"
+#include "platform/DEMO.h"
 #include "platform/DVD.h"
 #include "platform/OS.h"
 
 namespace {
+
+constexpr std::uintptr_t kArenaAlignment = 32;
+
+constexpr int kErrorFontSize = 24;
+constexpr int kErrorFontSpacing = 1;
 
 // In the order in which they start.
 // clang-format off
@@ -37,8 +45,36 @@ void RegisterStartUpFunctions() {
     for (ScStartUpFunction function : kStartUpFunctions) ScInitFunc{function};
 }
 
+void ShowDiscErrorScreen(std::span<const StDiscErrorLine> lines) {
+    for (const auto& [x, y, text] : lines) DEMORFPrintf(x, y, "%s", text);
+    ScGraphicsDriver::SwapBuffers();
+}
+
 // What the engine needs of the game.
-void InstallEngineHooks() { gDiscHooks.checkForReset = GrCheckForReset; }
+void InstallEngineHooks() {
+    gDiscHooks.checkForReset = GrCheckForReset;
+    gDiscHooks.showErrorScreen = ShowDiscErrorScreen;
+}
+
+std::byte* Aligned(std::byte* address) {
+    return address + -reinterpret_cast<std::uintptr_t>(address) % kArenaAlignment;
+}
+
+// Returns the start of what is left.
+std::byte* CarveFrameBuffers(std::byte* low) {
+    const std::size_t size = ScGraphicsDriver::GetFrameBufferSize();
+    std::byte* const first = Aligned(low);
+    std::byte* const second = Aligned(first + size);
+    ScGraphicsDriver::SetFrameBuffers(first, second);
+    return Aligned(second + size);
+}
+
+void StartGraphics() {
+    ScGraphicsDriver::Init();
+    ScGraphicsDriver::SetScreenProjection();
+    DEMOInitROMFont();
+    DEMOSetROMFontSize(kErrorFontSize, kErrorFontSpacing);
+}
 
 }  // namespace
 
@@ -46,7 +82,9 @@ void SrInitMemory() {
     auto* const low = static_cast<std::byte*>(OSGetArenaLo());
     auto* const high = static_cast<std::byte*>(OSGetArenaHi());
     if (low == high) return;
-    SrInitMemory(low, static_cast<std::size_t>(high - low));
+    ScGraphicsDriver::InitVideoMode();
+    std::byte* const heap = CarveFrameBuffers(low);
+    SrInitMemory(heap, static_cast<std::size_t>(high - heap));
     OSSetArenaLo(high);
 }
 
@@ -57,6 +95,7 @@ void GrStartUp() {
     GrRegisterScriptClasses();
     InstallEngineHooks();
     DVDInit();
+    StartGraphics();
 
     SrInitializeAll();
     SrShowMemoryInfo();

@@ -10,16 +10,6 @@ namespace {
 // The easing is baked into keys this many frames apart; the game turns steadily between them.
 constexpr int kSampleFrames = 3;
 
-float Eased(Ease ease, float t) {
-    switch (ease) {
-    case Ease::kSmooth: return t * t * (3 - 2 * t);
-    case Ease::kSpeedingUp: return t * t;
-    case Ease::kSlowingDown: return t * (2 - t);
-    case Ease::kSteady: break;
-    }
-    return t;
-}
-
 std::vector<KeyPose> Sample(const std::vector<KeyPose>& keyPoses) {
     std::vector<KeyPose> samples;
     for (std::size_t i = 1; i < keyPoses.size(); ++i) {
@@ -57,6 +47,16 @@ tools::AnimationTrack MakeTrack(const Skeleton& skeleton, const std::vector<KeyP
 }
 
 }  // namespace
+
+float Eased(Ease ease, float t) {
+    switch (ease) {
+    case Ease::kSmooth: return t * t * (3 - 2 * t);
+    case Ease::kSpeedingUp: return t * t;
+    case Ease::kSlowingDown: return t * (2 - t);
+    case Ease::kSteady: break;
+    }
+    return t;
+}
 
 tools::Bytes WriteMotion(const Skeleton& skeleton, const std::vector<KeyPose>& keyPoses) {
     const std::vector<KeyPose> samples = Sample(keyPoses);

@@ -9,6 +9,9 @@ namespace sample {
 // How a key pose is approached from the one before.
 enum class Ease { kSmooth, kSteady, kSpeedingUp, kSlowingDown };
 
+// How far along the way a move is, from 0 to 1, when the share `t` of its time has passed.
+float Eased(Ease ease, float t);
+
 struct KeyPose {
     int frame = 0;  // at 60 a second
     Pose pose{};

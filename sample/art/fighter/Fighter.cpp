@@ -1,8 +1,8 @@
 #include "sample/art/fighter/Fighter.h"
 
 #include "sample/art/fighter/Body.h"
+#include "sample/art/fighter/Clips.h"
 #include "sample/art/fighter/Rig.h"
-#include "sample/art/fighter/Stance.h"
 #include "tools/animation/ChainWriter.h"
 #include "tools/graphics/ModelFiles.h"
 
@@ -53,7 +53,9 @@ tools::NamedFiles FighterModelFiles(const std::string& id, const ColorScheme& sc
 }
 
 tools::NamedFiles FighterAnimationFiles(const std::string& id) {
-    return {{FolderOf(id) + "idle.bkd", WriteMotion(FighterSkeleton(), IdleMotion())}};
+    tools::NamedFiles files;
+    for (const Clip& clip : FighterClips()) files.push_back({FolderOf(id) + clip.id + ".bkd", WriteClip(clip)});
+    return files;
 }
 
 }  // namespace sample

@@ -44,7 +44,7 @@ inline constexpr ColorScheme kFighterSchemes[] = {
 // the ponytail's chain. The game lights it without ambient light, so an arena should light it from several sides.
 tools::NamedFiles FighterModelFiles(const std::string& id, const ColorScheme& scheme);
 
-// The animations, which suit every scheme: "idle".
+// The animations, which suit every scheme: one for each of `FighterClips`.
 tools::NamedFiles FighterAnimationFiles(const std::string& id);
 
 }  // namespace sample

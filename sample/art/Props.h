@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "tools/NamedFile.h"
+
+// Rigid things to carry, each with a shadow model. The game lights them.
+namespace sample {
+
+inline constexpr float kCrateSize = 56;
+
+// The character `id`: a cube that stands on its origin.
+tools::NamedFiles CrateFiles(const std::string& id);
+
+// The blade lies between these distances along the hold point's +z.
+inline constexpr float kSabreGuard = 9;
+inline constexpr float kSabreTip = 95;
+
+// The sub-model `id` of the character `owner`, for its hold point.
+tools::NamedFiles SabreFiles(const std::string& owner, const std::string& id);
+
+}  // namespace sample

@@ -1,15 +1,22 @@
-// What the graphics processor costs on top of OpenGL. It is a program of its own because a process is switched on only
-// once: it draws offscreen, or with --no-video not at all.
+// What the graphics processor and the engine cost on top of OpenGL. It is a program of its own because a process is
+// switched on only once: it draws offscreen, or with --no-video not at all.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/drawables/SfDrawableModel.h"
+#include "engine/render/driver/SfDrawableContextGCN.h"
+#include "engine/render/driver/SfGraphicsDriver.h"
 #include "platform/Console.h"
 #include "platform/GX.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Statistics.h"
+#include "tests/support/Graphics.h"
+#include "tests/support/TestDisc.h"
+#include "tools/graphics/ModelFiles.h"
 
 namespace {
 
@@ -158,6 +165,46 @@ platform::Mesh TrianglesOf(const Patch& patch) {
     return mesh;
 }
 
+void AddPatchModel(TestDisc& disc) {
+    const platform::Mesh patch = TrianglesOf(Patch());
+    tools::Mesh mesh{std::vector<tools::Triangle>(patch.corners.size() / 3)};
+    auto corner = patch.corners.begin();
+    mesh.ForEachVertex([&](tools::Vertex& vertex) {
+        const platform::Vertex& source = patch.vertices[*corner++];
+        const auto [s, t, z] = source.position;
+        vertex = {.position = {s, t, z},
+                  .normal = {s, t, 1},
+                  .uv = {s, t},
+                  .bone = static_cast<std::uint8_t>(source.matrixRow / 3)};
+    });
+    const tools::Image picture(kTextureSide, kTextureSide, tools::kWhite);
+    disc.Add(tools::TexturedModel("patch", mesh, picture));
+}
+
+// Each patch is a model with a pose and a light of its own, as a character is.
+void SkinnedTrianglesThroughEngine(benchmark::State& state) {
+    StartGraphicsDriver();
+    GXSetProjection(kProjection, GXProjectionType::kPerspective);
+    ScDrawableContext& context = *ScGraphicsDriver::mDefaultContext;
+    context.SetRenderMode(SeRenderMode::kLighting, true);
+    const auto model = ScDrawableModel::Create("patch");
+
+    TimeFrames(state, [&] {
+        context.FrameStart();
+        for (int i = 0; i < kPatchesAcross * kPatchesDown; ++i) {
+            Palette palette;
+            PosePatch(i, palette);
+            ScFastMatrix bones[kGXMatrixSlotCount];
+            for (int bone = 0; bone < kGXMatrixSlotCount; ++bone)
+                std::memcpy(bones[bone].m, palette[bone], sizeof(Mtx));
+            context.ClearAllLights();
+            context.AddLight({SeLightType::kDirectional, {-0.3f, -0.5f, -0.8f}, {255, 255, 255}});
+            model->Draw(context, bones, 0);
+        }
+        ScGraphicsDriver::ShowFrame();
+    });
+}
+
 // Goes behind the renderer's back, so it has to run last.
 void SkinnedTrianglesThroughBareOpenGL(benchmark::State& state) {
     platform::ActiveRenderer()->ReleaseRasterState();
@@ -219,16 +266,22 @@ void Register(const char* name, void (*function)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name, function)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+void Run(bool video) {
+    TestDisc disc;
+    AddPatchModel(disc);
+    disc.PowerOn({.display = video ? platform::Display::kOffscreen : platform::Display::kNone});
+
+    Register("SkinnedTriangles/GX", SkinnedTrianglesThroughGX);
+    Register("SkinnedTriangles/Engine", SkinnedTrianglesThroughEngine);
+    Register("ThousandSprites", ThousandSprites);
+    if (video) Register("SkinnedTriangles/BareOpenGL", SkinnedTrianglesThroughBareOpenGL);
+    benchmark::RunSpecifiedBenchmarks();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const bool video = argc < 2 || std::string_view(argv[1]) != "--no-video";
-    platform::PowerOn({.display = video ? platform::Display::kOffscreen : platform::Display::kNone});
-
-    Register("SkinnedTriangles/GX", SkinnedTrianglesThroughGX);
-    Register("ThousandSprites", ThousandSprites);
-    if (video) Register("SkinnedTriangles/BareOpenGL", SkinnedTrianglesThroughBareOpenGL);
-    benchmark::RunSpecifiedBenchmarks();
+    Run(argc < 2 || std::string_view(argv[1]) != "--no-video");
     platform::SwitchOff();
 }

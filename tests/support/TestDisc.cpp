@@ -18,6 +18,11 @@ TestDisc& TestDisc::Add(std::string_view name, std::string_view text) {
     return Add(name, tools::Bytes(text.begin(), text.end()));
 }
 
+TestDisc& TestDisc::Add(const tools::NamedFiles& files) {
+    for (const auto& [name, bytes] : files) Add(name, bytes);
+    return *this;
+}
+
 TestDisc& TestDisc::AddLoose(std::string_view path, std::span<const std::uint8_t> bytes) {
     mFolder.Write(SrGetAbsolutePath(path).value().c_str(), bytes);
     return *this;

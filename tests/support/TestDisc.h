@@ -5,7 +5,7 @@
 
 #include "platform/Console.h"
 #include "tests/support/TempFolder.h"
-#include "tools/ByteWriter.h"
+#include "tools/NamedFile.h"
 
 // A game disc of the test's own, and a headless console to put it in:
 //
@@ -20,6 +20,7 @@ public:
     // on, the game sees the change at once.
     TestDisc& Add(std::string_view name, std::span<const std::uint8_t> bytes);
     TestDisc& Add(std::string_view name, std::string_view text);
+    TestDisc& Add(const tools::NamedFiles& files);
 
     // Puts a file on the disc itself, below Data/GC/: another archive, a music stream, the movie.
     TestDisc& AddLoose(std::string_view path, std::span<const std::uint8_t> bytes);

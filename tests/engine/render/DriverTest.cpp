@@ -6,6 +6,7 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/render/driver/SfMultiColor.h"
+#include "tests/support/Graphics.h"
 #include "tests/support/Picture.h"
 #include "tests/support/TestDisc.h"
 #include "tools/graphics/ModelFiles.h"
@@ -38,21 +39,13 @@ protected:
         });
         const tools::Mesh quad = tools::Quad(100, 100);
         mDisc.Add("white.mtl", tools::WriteTexture(white)).Add("halves.mtl", tools::WriteTexture(halves));
-        Add(tools::TexturedModel("plain", quad, white));
-        Add(tools::ModelFiles("painted", tools::WithColor(quad, {200, 100, 50, 100}), {tools::Textured("white")},
-                              tools::VertexColors::kRGBA));
+        mDisc.Add(tools::TexturedModel("plain", quad, white));
+        mDisc.Add(tools::ModelFiles("painted", tools::WithColor(quad, {200, 100, 50, 100}), {tools::Textured("white")},
+                                    tools::VertexColors::kRGBA));
         mDisc.PowerOn({.display = platform::Display::kOffscreen});
 
-        static char frameBuffers[2];
-        ScGraphicsDriver::InitVideoMode();
-        ScGraphicsDriver::SetFrameBuffers(&frameBuffers[0], &frameBuffers[1]);
-        ScGraphicsDriver::Init();
+        StartGraphicsDriver();
         ScGraphicsDriver::SetProjectionMatrix(kIdentityMatrix, GXProjectionType::kPerspective);
-        ScGraphicsDriver::SwapBuffers();  // the first frame is blanked
-    }
-
-    void Add(const tools::NamedFiles& files) {
-        for (const auto& [name, bytes] : files) mDisc.Add(name, bytes);
     }
 
     static ScDrawableContextGCN& Context() { return *ScGraphicsDriver::mDefaultContext; }

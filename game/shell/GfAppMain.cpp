@@ -6,6 +6,9 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/script/SfOSIVM.h"
+#include "game/presentation/cameras/GfLookatCamera.h"
+#include "game/presentation/cameras/GfViewPort.h"
+#include "game/presentation/hud/GfHudDirector.h"
 #include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
 #include "game/shell/GfGame.h"
@@ -39,14 +42,28 @@ void SendControllerEvents() {
     sendEach(GeEvent::kControllerLost, events.lost);
 }
 
+// Whoever projects a point or draws from here on does so through the main camera.
+void LoadMainCamera() { GcGame::sMainCamera->Render(nullptr); }
+
 // All of a frame's game work. Scripts and tuned data rely on the order.
 void handleProcess() {
     if (!GcGame::sLoadingScreenActive) SendControllerEvents();
     ScControllerGroupGCN::PollControllers();
     GcGame::ProcessInput();
+    if (!GcGame::GetPause()) GcGame::sMainCamera->Process(gCurrentTime, gDeltaTime, nullptr);
     GcGame::sVM->Call("Process", gCurrentTime, gTrueDeltaTime, 0);
     gProcessManager->Process();
+    if (!GcGame::GetPause()) GcGame::sMainNode->Process(gCurrentTime, gDeltaTime);
+    GcHudDirector::sMainHudNode->Process(gCurrentTime, gDeltaTime);
     GcTimer::Process(gCurrentTime, gDeltaTime);
+    LoadMainCamera();
+}
+
+void DrawFrame() {
+    ScGraphicsDriver::mDefaultContext->FrameStart();
+    if (ScViewPort* world = GcGame::GetMainView()) world->Render();
+    LoadMainCamera();
+    if (ScViewPort* hud = GcGame::GetHudView()) hud->Render();
 }
 
 [[noreturn]] void taskMainLoop() {
@@ -74,7 +91,8 @@ void GrRunFrame() {
     GrCheckForReset();
     AdoptPauseRequest();
     GrAdvanceFrameClock(GcGame::GetPause());
+    LoadMainCamera();
     handleProcess();
-    ScGraphicsDriver::mDefaultContext->FrameStart();
+    DrawFrame();
     ScGraphicsDriver::SwapBuffers();
 }

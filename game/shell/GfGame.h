@@ -9,7 +9,12 @@
 #include "engine/foundation/math/SfMatrix.h"
 #include "engine/foundation/process/SfClock.h"
 
+class GcLookatCamera;
+class GcOrthoCamera;
+class GcViewPort;
 class ScOSIVirtualMachine;
+class ScRenderNodeGroup;
+class ScViewPort;
 class ScSLOSIController;
 struct GcDebugOptions;
 
@@ -33,6 +38,19 @@ public:
     static void SetUpMountVolume();
     static void SetUpScripting();
     static void SetColorAdjustToDefault();
+
+    // The scene (GfGameScene.cpp). A viewport is null once a script has taken it off the screen.
+    static void SetUpRenderer();
+    static void SetUpCamera();
+    static void SetUpDatabase();
+    static void SetUpView();
+    static GcViewPort* GetMainView();
+    static ScViewPort* GetHudView();
+
+    static constexpr ScIdentifier kMainViewID{"MnVw"};
+    static inline GcLookatCamera* sMainCamera = nullptr;
+    static inline GcOrthoCamera* sHudCamera = nullptr;  // (0, 0) is the top left, (640, 480) the bottom right
+    static ScAutoRefPtr<ScRenderNodeGroup> sMainNode;   // the root of the world
 
     // Pause. The main loop adopts the script's wish at the start of a frame, never in the middle of one.
     static void SetPause(bool pause) { mAttemptPause = pause; }

@@ -1,5 +1,6 @@
 // The script class "GcGame".
 #include "engine/script/SfOSIClass.h"
+#include "game/presentation/cameras/GfViewPort.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfScriptClasses.h"
 
@@ -12,7 +13,8 @@ void DoNothing(Ignored...) {}
 std::int32_t AlwaysZero() { return 0; }
 
 void BindState(ScOSIClass<>& game) {
-    game.Function<&GcGame::SetFixedFrameRate>("SetFixedFrameRate")
+    game.Function<&GcGame::GetMainView>("GetMainView")
+        .Function<&GcGame::SetFixedFrameRate>("SetFixedFrameRate")
         .Function<&GcGame::SetPause>("SetPause")
         .Function<&AlwaysZero>("GetFPS")
         .Setter<&GcGame::sAttractModeActive>("SetAttractMode")

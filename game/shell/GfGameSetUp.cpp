@@ -49,6 +49,10 @@ constinit ScAutoRefPtr<GcDebugOptions> GcGame::mDebugOptions;
 void GcGame::DoSetUp() {
     sRotateToGame = RotationAboutX(-kPi / 2);
     sRotateToMax = RotationAboutX(kPi / 2);
+    SetUpRenderer();
+    SetUpCamera();
+    SetUpDatabase();
+    SetUpView();
     SetUpControllers();
     SetUpMountVolume();
     GrInitializeGlobalSettings();

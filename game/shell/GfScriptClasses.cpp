@@ -11,4 +11,5 @@ void GrRegisterScriptClasses() {
 
     GrRegisterGame();
     GrRegisterTimer();
+    GrRegisterViewPort();
 }

@@ -6,3 +6,4 @@ void GrRegisterScriptClasses();
 
 void GrRegisterGame();
 void GrRegisterTimer();
+void GrRegisterViewPort();

@@ -13,7 +13,11 @@
 #include "engine/foundation/registry/SfDirector.h"
 #include "engine/foundation/tables/SfSLKManager.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
+#include "engine/render/scene/SfRenderDirectors.h"
+#include "engine/render/scene/SfScreen.h"
 #include "engine/script/libraries/SfOSILibraries.h"
+#include "game/presentation/cameras/GfOrthoCamera.h"
+#include "game/shell/GfGame.h"
 #include "game/shell/GfReset.h"
 #include "game/shell/GfScriptClasses.h"
 #include "platform/DEMO.h"
@@ -34,8 +38,13 @@ constexpr ScStartUpFunction kStartUpFunctions[] = {
     SrInitIdentifierMapsBase,
     SrInitList,
     SrInitDirector,
+    SrInitCameraDirector,
+    SrInitRenderer,
     SrInitMessageRegistry,
     SrInitContextManager,
+    SrInitRendererDirector,
+    SrInitRenderObjectDirector,
+    SrInitScreenManager,
     InitSLOSIDebug,
     ScSLKManagerInit,
 };
@@ -46,6 +55,7 @@ void RegisterStartUpFunctions() {
 }
 
 void ShowDiscErrorScreen(std::span<const StDiscErrorLine> lines) {
+    if (GcGame::sHudCamera) GcGame::sHudCamera->Render(nullptr);
     for (const auto& [x, y, text] : lines) DEMORFPrintf(x, y, "%s", text);
     ScGraphicsDriver::SwapBuffers();
 }

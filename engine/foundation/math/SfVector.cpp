@@ -13,4 +13,9 @@ float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b) {
     return squared > 0 ? std::sqrt(squared) : 0;
 }
 
+bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b) {
+    constexpr float kTolerance = 1e-5f;
+    return std::abs(a.x - b.x) > kTolerance || std::abs(a.y - b.y) > kTolerance || std::abs(a.z - b.z) > kTolerance;
+}
+
 ScVector SrReadVector(ScByteReader& reader) { return {reader.F32(), reader.F32(), reader.F32()}; }

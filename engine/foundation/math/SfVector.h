@@ -65,5 +65,8 @@ constexpr ScVector SrCrossProduct(const ScVector& a, const ScVector& b) {
 // Never NaN: points that are no numbers are at distance 0.
 float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b);
 
+// Whether they are more than 0.00001 apart along some axis.
+bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b);
+
 // Three floats of a file, in the order x, y, z.
 ScVector SrReadVector(ScByteReader& reader);

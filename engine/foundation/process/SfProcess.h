@@ -14,8 +14,11 @@ public:
 
     bool IsDue() const;
     void MarkDone();
+    void MarkNeverDue() { mStamp = kNever; }
 
 private:
+    static constexpr std::int32_t kNever = -1;
+
     std::int32_t mStamp = 1;
 };
 
@@ -25,3 +28,12 @@ public:
     // Times are seconds. False means not ready: the process wants another turn later in this frame.
     virtual bool Process(float time, float deltaTime) = 0;
 };
+
+// Gives an object its turn, unless it is null or has had it in this frame. False when it wants another.
+template <class T, class... Arguments>
+bool SrProcessIfDue(ScAutoRefPtr<T> object, Arguments... arguments) {
+    if (!object || !object->IsDue()) return true;
+    if (!object->Process(arguments...)) return false;
+    object->MarkDone();
+    return true;
+}

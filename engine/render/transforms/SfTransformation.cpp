@@ -1,0 +1,3 @@
+#include "engine/render/transforms/SfTransformation.h"
+
+SR_DEFINE_TYPE(ScTransformation, SxTypedBase);

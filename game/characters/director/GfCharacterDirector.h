@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/foundation/containers/SfString.h"
+#include "engine/foundation/memory/SfAllocator.h"
+#include "game/characters/GfCharacter.h"
+#include "game/characters/director/GfCharacterGroup.h"
+#include "game/characters/director/GfObjectTable.h"
+
+class ScOSIArray;
+
+// What lies below a point. The pointers are good until the next call that may reach the script.
+struct GsFloor {
+    GcCharacter* character = nullptr;   // null if nothing does
+    GcBoundingPoly* polygon = nullptr;  // null for the top of a cylinder
+    bool onTop = false;                 // else the floor is the bottom of an enclosure
+};
+
+// Keeps all characters, shows and hides them, and answers questions about the world that the shown ones make up.
+class GcCharacterDirector {
+public:
+    GcCharacterDirector() = delete;
+
+    static constexpr ScIdentifier kCharacterDirector{"chdr"};
+
+    // Flags for GetNearestTarget.
+    enum class TargetKind : std::uint32_t { kThugs = 0x1, kOthers = 0x2 };
+
+    static void Init();
+
+    // A character starts hidden. Adding fails if the id is taken; AddAutoID then gives 0.
+    static bool Add(std::string_view name, ScIdentifier characterID, bool isHuman, ScIdentifier id,
+                    ScIdentifier animationSetID);
+    static ScIdentifier AddAutoID(std::string_view name, ScIdentifier characterID, bool isHuman,
+                                  ScIdentifier animationSetID);
+    static GcCharacter* Get(ScIdentifier id);
+
+    // These ignore an unknown id. While the lists are locked, the first three wait for the unlock.
+    static void Show(ScIdentifier id);
+    static void Hide(ScIdentifier id);
+    static void Remove(ScIdentifier id);
+    static void SetInputState(ScIdentifier id, ScIdentifier state);
+
+    static void LockCharacterArray();
+    static void UnlockCharacterArray();
+
+    // The walk for work that may reach the script. It visits those that are shown now, holding each, and passes over
+    // any that is hidden or removed before its turn.
+    template <class Visit>
+    static void ForEachShown(Visit visit) {
+        const ScHeapVector<ScAutoRefPtr<GcCharacter>> shown(sCharacters.begin(), sCharacters.end());
+        for (const auto& character : shown) {
+            if (character->IsShown()) visit(*character);
+        }
+    }
+
+    // A crowded fight does without shadows, bone chains and most lights.
+    static bool IsCrowded() { return mNumHumans > kMaxHumansAtFullDetail; }
+
+    // Arenas.
+    static void AddArena(std::string_view name);
+    static void RemoveArena();
+    static void ResetArena();
+    static void ShowTier(std::uint32_t tier);
+    static void HideTier(std::uint32_t tier);
+    static std::uint32_t GetLoadedObjectCount(ScIdentifier id);
+    static void ResetObjectTableFlags(GcCharacter& character);
+    static const GsObjectRow* GetObjectRow(const GcCharacter& character);  // null if it has none
+
+    // Queries. Where there is no floor or ceiling, the height is the point's own.
+    static GsFloor FindHighestFloor(const ScPoint3d& point);
+    static float HighestFloorUnderPoint(const ScPoint3d& point);
+    static float LowestCeilingAbovePoint(const ScPoint3d& point);
+    static GcCharacter* GetNearestTarget(const GcCharacter& character, ScFlags<TargetKind> kinds);
+
+    // The characters touched, as a new script array: only projectile targets, unless all are included.
+    static ScAutoRefPtr<ScOSIArray> ProjectileCollision(const ScPoint3d& centre, float radius, bool includeAll);
+    static ScAutoRefPtr<ScOSIArray> ProjectileBlastRingCollision(const ScPoint3d& centre, float innerRadius,
+                                                                 float outerRadius, float height, bool includeAll);
+
+    static inline ScAutoRefPtr<GcCharacterGroup> sMainGuyNode;
+    static inline ScAutoRefPtr<GcObjectTable> sObjectTable;  // null if the disc has none
+
+    // A character leaves these lists as it is removed.
+    static inline ScHeapVector<GcCharacter*> sAllCharacters;        // in the order of adding
+    static inline ScHeapVector<GcCharacter*> sCharacters;           // the shown ones, in the order of showing
+    static inline ScHeapVector<GcCharacter*> sCollisionCharacters;  // those that had a volume when they were shown
+
+    static inline std::uint32_t mNumHumans = 0;       // shown, or removed without being hidden first
+    static inline float mDeathDepth = -50000;         // the script hears of every human below this height
+    static inline float mBottomOfArena = 0;           // just above the floor of the enclosure that was placed last
+    static inline float sAccelerationGravity = -980;  // along y, in units a second squared
+
+private:
+    static constexpr std::uint32_t kMaxHumansAtFullDetail = 4;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/foundation/tables/SfSLKManager.h"
+#include "game/characters/GfCharacterFlags.h"
+#include "game/characters/GfCharacterIDs.h"
+#include "game/characters/rendering/GfShadowCircle.h"
+
+// One kind of object that arenas can contain.
+struct GsObjectRow {
+    ScIdentifier id;           // the key: its instance bits are 0
+    ScIdentifier characterID;  // 0 builds nothing
+    bool shown = false;
+    GcCharacterFlags flags;
+    std::int32_t throwValue = 0;  // passed to the script when it is thrown
+    std::int32_t dropValue = 0;   // and when it is dropped
+    std::array<std::int32_t, kNumCharacterVars> vars{};
+    GsShadowCircle shadow;
+    std::uint32_t count = 0;  // instances built since the counts were cleared
+};
+
+// The table of all kinds of object, which also counts their instances. Of two rows with one key the first counts.
+class GcObjectTable : public ScSLKTable<GcObjectTable> {
+public:
+    explicit GcObjectTable(ScTableReader& table);
+
+    std::span<const GsObjectRow> GetRows() const { return mRows; }
+    const GsObjectRow* GetData(ScIdentifier key) const;  // null if there is none
+
+    std::uint32_t GetCount(ScIdentifier key);
+    void IncCount(ScIdentifier key);
+    void ClearCounts();
+
+    void CheckForDuplicates();
+
+private:
+    ScHeapVector<GsObjectRow> mRows;
+};

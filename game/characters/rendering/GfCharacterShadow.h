@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/scene/SfRenderObject.h"
+#include "game/characters/rendering/GfShadowCircle.h"
+
+class GcCharacter;
+
+// The circle on the floor below a fighter. It hangs in a node under its owner.
+class GcCharacterShadow : public ScRenderObject {
+public:
+    explicit GcCharacterShadow(GcCharacter& owner) : mCharacter(owner) {}
+
+    bool Process(float time, float deltaTime, ScRenderNode* node) override;
+
+    GsShadowCircle mCircle;
+
+private:
+    GcCharacter& mCharacter;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/foundation/core/SfReferenceCountable.h"
+#include "engine/foundation/math/SfVector.h"
+#include "game/combat/targeting/GfTargetKinds.h"
+
+class GcCharacter;
+class GcTargetingGroup;
+
+// Finds a character's targets, with a cylinder around it for each kind. A search is BeginSearch, and then FindTarget
+// for every candidate.
+class GcTargetingSystem : public SxReferenceCountable {
+public:
+    // Loads the owner's "_targeting.slb". The owner outlives this object.
+    explicit GcTargetingSystem(GcCharacter& owner);
+    ~GcTargetingSystem() override;
+
+    // Without the table, nothing else may be called.
+    bool IsLoaded() const { return !mGroup.IsNULL(); }
+
+    // Back to the origin, turned as the owner is.
+    void ResetTransform();
+    void Transform(const ScVector& move);
+
+    // Forgets the best scores. The owner's combat target becomes its previous one, and its targets are cleared, with
+    // those of their flags that last for one search.
+    void BeginSearch();
+    // Makes the candidate the owner's target of each kind for which it is the best so far. True if it is in reach.
+    bool FindTarget(GcCharacter& candidate);
+
+private:
+    GcCharacter& mOwner;
+    ScAutoRefPtr<GcTargetingGroup> mGroup;
+};

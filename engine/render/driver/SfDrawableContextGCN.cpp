@@ -75,11 +75,13 @@ ScDrawableContextGCN::ScDrawableContextGCN() = default;
 ScDrawableContextGCN::~ScDrawableContextGCN() = default;
 
 void ScDrawableContextGCN::StartSpriteBatch(ScDrawableTexture& texture) {
+    mHasSpriteTexture = texture.IsLoaded();
     texture.SetTexture();
     ScDrawableTexture::SetUpQuad();
 }
 
 void ScDrawableContextGCN::AddSprite(const ScFastVector& position, float size, float angle, const ScRGBAFloats& color) {
+    if (!mHasSpriteTexture) return;
     ScFastMatrix matrix =
         UndoRotation(ScGraphicsDriver::mViewMatrix) * ScFastMatrix::RotationZ(angle) * Scaling({size, size, 1});
     matrix.Translate(position);

@@ -63,6 +63,8 @@ private:
     void AddBatch(std::string_view key, const StModelBatch& batch);
     const StModelBatch* FindBatch(SeModelBatchHandle handle) const;
 
+    bool mHasSpriteTexture = false;
+
     ScHeapMap<ScHeapString, SeModelBatchHandle> mMultiDrawModelMap;
     ScHeapVector<StModelBatch> mBatches;  // by handle, from mFirstHandle on
     std::uint32_t mFirstHandle = 1;

@@ -92,6 +92,13 @@ TEST_F(Drawables, ATextureIsUprightAndAlikeInEveryTexelFormat) {
     }
 }
 
+TEST_F(Drawables, ATextureWithoutAPictureIsNotDrawnEvenAsASprite) {
+    const auto texture = ScDrawableTexture::Create("missing");
+    ScGraphicsDriver::mDefaultContext->StartSpriteBatch(*texture);
+    ScGraphicsDriver::mDefaultContext->AddSprite({100, 100, 0}, 50, 0, kWhiteRGBAFloats);
+    EXPECT_EQ(Show(*texture, {At(320, 240, 200)}).CountLit(), 0);
+}
+
 TEST_F(Drawables, ATextureFromLiteralBytes) {
     Bytes file = {
         0x00, 0x20, 0xAF, 0x30, 0, 0, 0, 1, 0, 0, 0, 12, 0, 0, 0, 32, 0, 0, 0, 20,  // header and descriptor

@@ -3,6 +3,10 @@
 #include "engine/render/drawables/SfDrawableTexture.h"
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
+#include "engine/render/scene/SfRenderDirectors.h"
+#include "engine/render/scene/SfRenderNode.h"
+#include "engine/render/scene/SfRenderer.h"
+#include "game/shell/GfGame.h"
 #include "tests/game/support/GameTest.h"
 #include "tests/support/Picture.h"
 #include "tools/archive/UfsWriter.h"
@@ -10,12 +14,42 @@
 
 namespace {
 
-using Video = GameTest;
+// A coloured square, drawn from the transparent list.
+struct Pane : ScRenderObject {
+    Pane(const ScPoint3d& newPosition, const ScRGBAFloats& newColor) : position(newPosition), color(newColor) {}
+
+    std::optional<StZOrderKey> GetZOrderKey() const override { return StZOrderKey{.position = position}; }
+
+    int Render(ScRenderNode*) override {
+        constexpr int kPriority = ScRenderNode::kTransparentPriority;
+        if (ScRendererDirector::sCurrentRenderer->GetRenderPriority() != kPriority) return kPriority;
+        ScDrawableContextGCN& context = *ScGraphicsDriver::mDefaultContext;
+        const ScRenderModeScope modes(context, {{SeRenderMode::kBlend, true}, {SeRenderMode::kDepthWrite, false}});
+        context.StartSpriteBatch(*ScDrawableTexture::Create("white"));
+        context.AddSprite(position, 1000, 0, color);
+        return ScRenderNode::kDonePriority;
+    }
+
+    ScPoint3d position;
+    ScRGBAFloats color;
+};
+
+class Video : public GameTest {
+protected:
+    // The main camera looks at the origin from (0, 0, 6000).
+    void BootWithPanes(std::initializer_list<Pane> panes) {
+        mOptions.display = platform::Display::kOffscreen;
+        mDisc.Add("white.mtl", tools::WriteTexture({4, 4, tools::kWhite}));
+        Boot();
+        for (const Pane& pane : panes) GcGame::sMainNode->AddChild(new ScRenderNode(new Pane(pane)));
+        RunFrames(3);
+    }
+};
 
 TEST_F(Video, OpenLidShowsItsMessageUntilItIsClosed) {
-    mOptions.display = platform::Display::kOffscreen;
-    Boot();
-    RunFrames(3);
+    BootWithPanes({{kZeroPoint3d, kRedRGBAFloats}});
+    const Picture game;
+    ASSERT_TRUE(game.Shows(320, 240, {255, 0, 0}));
 
     DVDStatus status = DVDStatus::kCoverOpen;
     GrHandleDiskErrors(status);
@@ -26,26 +60,22 @@ TEST_F(Video, OpenLidShowsItsMessageUntilItIsClosed) {
     Do("disc open");
     DoAfter(10, "disc close");
     RunFrames();
-    EXPECT_EQ(Picture().CountLit(), 0);
+    EXPECT_TRUE(Picture() == game);
+}
+
+TEST_F(Video, SeeThroughThingsAreBlendedFarFirst) {
+    BootWithPanes({{{0, 0, 1000}, {1, 0, 0, 0.5f}}, {{0, 0, -1000}, {0, 0, 1, 0.5f}}});
+    EXPECT_TRUE(Picture().Shows(320, 240, {127, 0, 64}));
 }
 
 TEST_F(Video, ScriptSetsFog) {
-    mOptions.display = platform::Display::kOffscreen;
-    mDisc.Add("white.mtl", tools::WriteTexture({4, 4, tools::kWhite}));
-    Boot();
-    RunFrames(2);
-    const auto drawAtDepth400 = [] {
-        ScGraphicsDriver::SetViewMatrix(kIdentityMatrix);
-        ScGraphicsDriver::SetProjectionMatrix(kIdentityMatrix, GXProjectionType::kPerspective);
-        ScGraphicsDriver::mDefaultContext->StartSpriteBatch(*ScDrawableTexture::Create("white"));
-        ScGraphicsDriver::mDefaultContext->AddSprite({0, 0, -400}, 100, 0, kBlackRGBAFloats);
-        ScGraphicsDriver::SwapBuffers();
-        return Picture();
-    };
-    Execute("GcGame::EnableFog(); GcGame::SetFogRange(100.0, 500.0); GcGame::SetFogColor(200, 100, 296);");
-    EXPECT_TRUE(drawAtDepth400().Shows(320, 240, {150, 75, 30}));
+    BootWithPanes({{kZeroPoint3d, kBlackRGBAFloats}});
+    Execute("GcGame::EnableFog(); GcGame::SetFogRange(3000.0, 7000.0); GcGame::SetFogColor(200, 100, 296);");
+    RunFrames();
+    EXPECT_TRUE(Picture().Shows(320, 240, {150, 75, 30}));
     Execute("GcGame::DisableFog();");
-    EXPECT_TRUE(drawAtDepth400().Shows(320, 240, {0, 0, 0}));
+    RunFrames();
+    EXPECT_EQ(Picture().CountLit(), 0);
 }
 
 TEST_F(Video, ScriptMovesThePictureAndOffersProgressiveScan) {

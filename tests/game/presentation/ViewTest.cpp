@@ -1,6 +1,9 @@
 #include <string>
 
 #include "engine/foundation/containers/SfString.h"
+#include "engine/render/drawables/SfDrawableTexture.h"
+#include "engine/render/driver/SfDrawableContextGCN.h"
+#include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/render/scene/SfScreen.h"
 #include "game/presentation/cameras/GfOrthoCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
@@ -8,6 +11,8 @@
 #include "game/shell/GfGame.h"
 #include "tests/game/support/GameTest.h"
 #include "tests/support/Near.h"
+#include "tests/support/Picture.h"
+#include "tools/graphics/TextureWriter.h"
 
 namespace {
 
@@ -104,6 +109,44 @@ TEST_F(Views, AScriptMakesAViewPortWhoseCameraIsListedUntilCleanup) {
 
     Execute("GcViewPort::SetVisible(GcGame::GetMainView(), 0);");
     EXPECT_FALSE(GcGame::GetMainView()->mVisible);
+}
+
+// A see-through square that faces the camera.
+struct Pane : ScRenderObject {
+    Pane(const ScPoint3d& center, float newSize, const ScRGBAFloats& newColor) : size(newSize), color(newColor) {
+        mBoundingSphere = {center, 0};
+    }
+
+    int Render(ScRenderNode*) override {
+        if (!SrIsTransparentPass()) return ScRenderNode::kTransparentPriority;
+        ScDrawableContextGCN& context = *ScGraphicsDriver::mDefaultContext;
+        const ScRenderModeScope modes(context, {{SeRenderMode::kBlend, true}, {SeRenderMode::kDepthWrite, false}});
+        context.StartSpriteBatch(*ScDrawableTexture::Create("white"));
+        context.AddSprite(GetDefaultPosition(), size, 0, color);
+        return ScRenderNode::kDonePriority;
+    }
+
+    float size = 0;
+    ScRGBAFloats color;
+};
+
+using ViewPictures = GameTest;
+
+TEST_F(ViewPictures, SeeThroughObjectsAreBlendedFarFirstFromWhereverTheCameraIs) {
+    mOptions.display = platform::Display::kOffscreen;
+    mDisc.Add("white.mtl", tools::WriteTexture({4, 4, tools::kWhite}));
+    Boot();
+    GcGame::sMainNode->AddChild(new ScRenderNode(new Pane({300, 300, 100}, 1000, {1, 0, 0, 0.5f})));
+    GcGame::sMainNode->AddChild(new ScRenderNode(new Pane({-300, -300, -100}, 1000, {0, 1, 0, 0.5f})));
+    RunFrames(4);
+    const Picture front;
+    EXPECT_TRUE(front.Shows(320, 240, {127, 64, 0}));
+    EXPECT_TRUE(front.Shows(400, 160, {127, 0, 0}));
+
+    GcGame::sMainCamera->SetCameraPosition({0, 0, -6000});
+    RunFrames();
+    EXPECT_TRUE(Picture().Shows(320, 240, {64, 127, 0}));
+    EXPECT_TRUE(Picture().Shows(240, 160, {127, 0, 0}));
 }
 
 }  // namespace

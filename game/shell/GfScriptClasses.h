@@ -7,3 +7,6 @@ void GrRegisterScriptClasses();
 void GrRegisterGame();
 void GrRegisterTimer();
 void GrRegisterViewPort();
+void GrRegisterFighterCamera();
+void GrRegisterLightsFile();
+void GrRegisterLightDirector();

@@ -1,5 +1,7 @@
 #include "engine/foundation/math/SfVector.h"
 
+#include <utility>
+
 #include "engine/foundation/core/SfByteReader.h"
 
 ScVector ScVector::Normalized() const {
@@ -11,6 +13,18 @@ ScVector ScVector::Normalized() const {
 float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b) {
     const float squared = (a - b).LengthSquared();
     return squared > 0 ? std::sqrt(squared) : 0;
+}
+
+float SrApproximateLength(const ScVector& v) {
+    const auto hypotenuse = [](float longer, float shorter) {
+        constexpr float kRootTwoLessOne = 0.414214f;
+        return longer != 0 ? longer + kRootTwoLessOne * shorter * shorter / longer : 0;
+    };
+    float a = std::abs(v.x), b = std::abs(v.y), c = std::abs(v.z);
+    if (a < b) std::swap(a, b);
+    if (b < c) std::swap(b, c);
+    if (a < b) std::swap(a, b);
+    return hypotenuse(hypotenuse(a, b), c);
 }
 
 bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b) {

@@ -65,6 +65,9 @@ constexpr ScVector SrCrossProduct(const ScVector& a, const ScVector& b) {
 // Never NaN: points that are no numbers are at distance 0.
 float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b);
 
+// Needs no square root, and is exact along an axis or a diagonal of a coordinate plane.
+float SrApproximateLength(const ScVector& v);
+
 // Whether they are more than 0.00001 apart along some axis.
 bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b);
 

@@ -2,6 +2,7 @@
 // The slots themselves belong to the engine's file layer.
 #include "engine/foundation/files/SfArchiveSlots.h"
 #include "engine/foundation/memory/SfAllocator.h"
+#include "engine/render/animation/SfBKDAnimation.h"
 #include "game/shell/GfGame.h"
 
 namespace {
@@ -38,6 +39,10 @@ void CacheEffect(std::string_view entryName) {
     if (extension == ".mtl") GcGame::CacheSprite(stem);
 }
 
+void CacheAnimation(std::string_view entryName) {
+    if (entryName.find(".bkd") != entryName.npos) ScBKDAnimation::PreCache(entryName);
+}
+
 // An archive whose name holds the mark has each of its entries cached as it opens.
 struct GsArchiveKind {
     std::string_view mark;
@@ -46,6 +51,8 @@ struct GsArchiveKind {
 
 constexpr GsArchiveKind kArchiveKinds[] = {
     {".FX", CacheEffect},
+    {kMoveAnimations.ending, CacheAnimation},
+    {kMoveAnimations.pairEnding, CacheAnimation},
 };
 
 void CacheEntries(std::string_view name, const UFS& archive) {

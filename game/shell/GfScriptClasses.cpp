@@ -11,5 +11,6 @@ void GrRegisterScriptClasses() {
 
     GrRegisterGame();
     GrRegisterTimer();
+    GrRegisterFighterGepetto();
     GrRegisterViewPort();
 }

@@ -6,6 +6,7 @@ void GrRegisterScriptClasses();
 
 void GrRegisterGame();
 void GrRegisterTimer();
+void GrRegisterFighterGepetto();
 void GrRegisterViewPort();
 void GrRegisterFighterCamera();
 void GrRegisterLightsFile();

@@ -4,16 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/render/animation/SfBKDFormat.h"
+
 namespace tools {
 namespace {
 
-enum class KeyKind : std::uint8_t { kPreciseBoth = 0, kPositionOnly = 1, kRotationOnly = 2, kBoth = 3 };
-
-constexpr int kFrameDeltaBits = 6;
 constexpr std::size_t kMaxCount = 255;  // of tracks, and of a track's keys
-constexpr float kPositionStep = 0.1f;
-constexpr int kPositionStepBits = 13;
-constexpr int kControlBits = 9;
 
 // Packs fields most significant bit first. The caller ends on a whole byte.
 class BitPacker {
@@ -39,10 +35,10 @@ std::int32_t ToFraction(float value, int bits) {
     return std::clamp(std::lround(value * one), -one, one - 1);
 }
 
-KeyKind KindOf(const AnimationKey& key) {
-    if (key.position && key.rotation) return key.precise ? KeyKind::kPreciseBoth : KeyKind::kBoth;
+SeBKDKeyKind KindOf(const AnimationKey& key) {
+    if (key.position && key.rotation) return key.precise ? SeBKDKeyKind::kPreciseBoth : SeBKDKeyKind::kBoth;
     if (key.precise || !(key.position || key.rotation)) throw std::invalid_argument("no kind of key holds this");
-    return key.position ? KeyKind::kPositionOnly : KeyKind::kRotationOnly;
+    return key.position ? SeBKDKeyKind::kPositionOnly : SeBKDKeyKind::kRotationOnly;
 }
 
 // Returns the position that the engine will arrive at. The next step starts there, so rounding does not add up.
@@ -51,7 +47,7 @@ Vector3 WritePosition(ByteWriter& out, const AnimationKey& key, std::optional<Ve
         out.F32(key.position->x).F32(key.position->y).F32(key.position->z);
         return *key.position;
     }
-    Vector3 steps = (*key.position - *previous) * (1 / kPositionStep);
+    Vector3 steps = (*key.position - *previous) * (1 / kBKDPositionStep);
     if (key.precise) {
         out.F32(steps.x).F32(steps.y).F32(steps.z);
     } else {
@@ -59,19 +55,19 @@ Vector3 WritePosition(ByteWriter& out, const AnimationKey& key, std::optional<Ve
         BitPacker bits(out);
         bits.Put(0, 1);
         for (float step : {steps.x, steps.y, steps.z}) {
-            if (std::abs(step) >= 1 << (kPositionStepBits - 1)) throw std::out_of_range("a key moves too far");
-            bits.Put(static_cast<std::int32_t>(step), kPositionStepBits);
+            if (std::abs(step) >= 1 << (kBKDPositionStepBits - 1)) throw std::out_of_range("a key moves too far");
+            bits.Put(static_cast<std::int32_t>(step), kBKDPositionStepBits);
         }
     }
-    return *previous + steps * kPositionStep;
+    return *previous + steps * kBKDPositionStep;
 }
 
 void WriteRotation(ByteWriter& out, const AnimationKey& key) {
     const Quaternion q = *key.rotation;
-    for (float part : {q.x, q.y, q.z, q.w}) out.S16(ToFraction(part, 16));
+    for (float part : {q.x, q.y, q.z, q.w}) out.S16(ToFraction(part, kBKDRotationBits));
     BitPacker bits(out);
     for (Quaternion c : {key.outgoing.value_or(q), key.incoming.value_or(q)}) {
-        for (float part : {c.x, c.y, c.z, c.w}) bits.Put(ToFraction(part, kControlBits), kControlBits);
+        for (float part : {c.x, c.y, c.z, c.w}) bits.Put(ToFraction(part, kBKDControlBits), kBKDControlBits);
     }
 }
 
@@ -80,8 +76,8 @@ void WriteKeys(ByteWriter& out, const std::vector<AnimationKey>& keys) {
     std::optional<Vector3> position;
     for (const AnimationKey& key : keys) {
         const int delta = key.frame - std::exchange(frame, key.frame);
-        if (delta < 0 || delta >= 1 << kFrameDeltaBits) throw std::out_of_range("keys are 0 to 63 frames apart");
-        out.U8(static_cast<int>(KindOf(key)) << kFrameDeltaBits | delta);
+        if (delta < 0 || delta >= 1 << kBKDFrameDeltaBits) throw std::out_of_range("keys are 0 to 63 frames apart");
+        out.U8(static_cast<int>(KindOf(key)) << kBKDFrameDeltaBits | delta);
         if (key.position) position = WritePosition(out, key, position);
         if (key.rotation) WriteRotation(out, key);
     }

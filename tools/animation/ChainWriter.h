@@ -3,16 +3,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/foundation/core/SfFlags.h"
+#include "engine/render/animation/SfChainFlags.h"
 #include "tools/ByteWriter.h"
 
 namespace tools {
 
 // The combinations of chain flags that mean something to a character.
 enum class ChainKind : std::uint16_t {
-    kRope = 0,             // turns its bones before they are placed in the world
-    kWorldRope = 0x2,      // rebuilds its bones once they are placed
-    kCollidingRope = 0x6,  // the same, and is pushed out of the character's attack spheres
-    kPendulum = 0x8,       // swings its first bone after a jolt
+    // Turns its bones before they are placed in the world.
+    kRope = 0,
+    // Rebuilds its bones once they are placed.
+    kWorldRope = ScFlags(SeChainFlag::kDrivesBones).Bits(),
+    // The same, and is pushed out of the character's attack spheres.
+    kCollidingRope = ScFlags(SeChainFlag::kDrivesBones, SeChainFlag::kCollides).Bits(),
+    // Swings its first bone after a jolt.
+    kPendulum = ScFlags(SeChainFlag::kPendulum).Bits(),
 };
 
 struct BoneChain {

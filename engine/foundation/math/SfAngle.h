@@ -6,3 +6,6 @@ inline constexpr float kTwoPi = 2 * kPi;
 // Neither is exact, nor the inverse of the other. Moves, cameras and scripts were tuned with these values.
 inline constexpr float kDegreesToRadians = 0.017453f;
 inline constexpr float kRadiansToDegrees = 57.2758f;
+
+// The same angle, between -pi and pi.
+float SrWrapRadians(float angle);

@@ -63,3 +63,12 @@ float SrRandomSigned(ScIdentifier channel) {
 }
 
 float SrRandomUnit(ScIdentifier channel) { return std::fabs(SrRandomSigned(channel)); }
+
+std::int32_t SrRand() {
+    constexpr std::uint32_t kMultiplier = 1103515245;
+    constexpr std::uint32_t kIncrement = 12345;
+    constexpr std::uint32_t kResultMask = 0x7FFF;
+    static std::uint32_t sState = 1;
+    sState = sState * kMultiplier + kIncrement;
+    return static_cast<std::int32_t>(sState >> 16 & kResultMask);
+}

@@ -17,3 +17,6 @@ float SrRandomSigned(ScIdentifier channel = kDefaultChannel);
 
 // The magnitude of one signed draw: from 0 to 1.
 float SrRandomUnit(ScIdentifier channel = kDefaultChannel);
+
+// From 0 to 32767. A second, simple sequence, the same on every run and every host, which no seed reaches.
+std::int32_t SrRand();

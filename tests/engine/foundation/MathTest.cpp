@@ -147,6 +147,17 @@ std::mt19937 ReferenceGenerator(std::uint32_t word) {
     return generator;
 }
 
+TEST(Angle, WrapsByWholeTurns) {
+    EXPECT_EQ(SrWrapRadians(3), 3);
+    EXPECT_NEAR(SrWrapRadians(4), -2.28319f, 1e-4f);
+    EXPECT_NEAR(SrWrapRadians(-30), 1.41593f, 1e-4f);
+}
+
+TEST(Random, TheSimpleSequenceIgnoresTheSeed) {
+    SrSetRandomSeed(99);
+    for (int expected : {16838, 5758, 10113}) EXPECT_EQ(SrRand(), expected);
+}
+
 TEST(Random, IsOneTwisterForAllChannels) {
     std::mt19937 reference = ReferenceGenerator(4357);
     for (int i = 0; i < 1300; ++i) ASSERT_EQ(SrRandom(ScIdentifier(i)), reference()) << i;

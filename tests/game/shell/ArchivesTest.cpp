@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/foundation/files/SfFile.h"
+#include "engine/render/animation/SfBKDAnimation.h"
 #include "game/shell/GfGame.h"
 #include "tests/support/TestDisc.h"
+#include "tools/animation/AnimationWriter.h"
 #include "tools/archive/UfsWriter.h"
 
 namespace {
@@ -62,6 +64,21 @@ TEST_F(Archives, AMoveArchiveVisitsItsCompanionsOnce) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "X.CMOV1 is refused: its directory is cut short\n");
     EXPECT_TRUE(IsOpen("X.MOV"));
     EXPECT_FALSE(IsOpen("X.CMOV0"));
+}
+
+TEST_F(Archives, MoveArchivesLeaveTheirAnimationsInTheCache) {
+    const tools::Bytes file = tools::WriteAnimation({.frames = 30});
+    mDisc.AddLoose("X.MOV", tools::UfsWriter().Add("walk.bkd", file).Add("note.txt", file).Build())
+        .AddLoose("X.CMOV0", tools::UfsWriter().Add("jump.bkd", file).Build())
+        .AddLoose("X.CMOV1", tools::UfsWriter().Add("roll.bkd", file).Build())
+        .AddLoose("X.UFS", tools::UfsWriter().Add("idle.bkd", file).Build())
+        .PowerOn();
+    GcGame::UFSFilePreLoad("X.MOV");
+    GcGame::UFSFilePreLoad("X.UFS");
+    GcGame::UFSFileReleaseAll();
+
+    for (const char* name : {"walk.bkd", "jump.bkd", "roll.bkd"}) EXPECT_TRUE(ScBKDAnimation::Create(name)->IsLoaded());
+    for (const char* name : {"note.txt", "idle.bkd"}) EXPECT_FALSE(ScBKDAnimation::Create(name)->IsLoaded());
 }
 
 TEST_F(Archives, OnlyTheEndOfANameMakesAPair) {

@@ -1,3 +1,4 @@
+#include "engine/render/animation/SfBKDAnimation.h"
 #include "engine/render/drawables/SfDrawableMaterial.h"
 #include "engine/render/drawables/SfDrawableModel.h"
 #include "engine/render/drawables/SfDrawableTexture.h"
@@ -16,6 +17,7 @@ void GcGame::CacheSprite(std::string_view name) { ScDrawableMaterial::Create(nam
 
 // Each goes before the caches whose entries it holds.
 void GcGame::FlushCache() {
+    ScBKDAnimation::FlushAramAnimCache();
     ScGraphicsDriver::mDefaultContext->FreeAllModelBatchModels();
     ScDrawableModel::FlushCache();
     ScDrawableTexture::FlushCache();

@@ -8,10 +8,14 @@
 
 #include "engine/foundation/input/SfController.h"
 #include "engine/render/transforms/SfTransformer.h"
+#include "game/combat/moves/GfComboRecorder.h"
+#include "game/combat/moves/GfDirectionInput.h"
 #include "game/combat/moves/GfMoveData.h"
 #include "game/combat/moves/GfMoveList.h"
+#include "game/combat/moves/GfMoveRoles.h"
 
 class GcCharacter;
+class ScSOOPTransform;
 
 // Turns a controller into moves, and moves into motion. It is also its character's mover: the transformer that holds
 // its position and yaw. Every character has one, though a prop's has no moves.
@@ -39,13 +43,17 @@ public:
     // Input (GfMoveInput.cpp, GfMoveKeyActions.cpp).
 
     void SetInputState(ScIdentifier state);
+    // Once a frame: reads the controller, and requests the move that the current one's rows lead to.
     void ProcessInput();
     void RemapButton(std::uint8_t slot, std::uint8_t button);  // ignores a button that does not exist
 
     // Idle without a controller, and for a button that the move does not listen to.
     GeButtonState GetButtonState(GeButton button);
     bool IsBlockHeld();  // either block button
+
+    // Key actions last for one step. One that does not exist reads as idle.
     GeButtonState GetKeyAction(GeKeyAction action) const;
+    void SetKeyAction(GeKeyAction action, GeButtonState state = GeButtonState::kPressed);
 
     // At a change of move: a strike uses up one press of the recorded combo, and any other move ends it.
     void AdvanceRecordedCombo();
@@ -113,32 +121,47 @@ public:
     std::uint16_t mPushCount = 0;
 
 private:
-    static constexpr std::size_t kNumReactionRows = 7;  // three types, then the first again for each class of item
-    static constexpr std::size_t kMaxRecordedPresses = 3;
+    // Input.
+    void BindPad();
+    StButton ReadButton(GeButton button) const;
+    GeButtonState GetDoubleButtonState(GeButton first, GeButton second, GeButtonState previous) const;
+    bool IsRowOpen(const GsMoveTransition& row) const;
+    void RunTransitionRows();
 
-    using ReactionsByHit = std::array<std::array<ScIdentifier, kNumHitLevels>, kNumHitDirections>;
+    // Key actions.
+    bool GenerateKeyActionStates();  // true if it has started a move itself
+    bool AnswerHangRequest();
+    void ReadPairAction(GeKeyAction pair, GeButton partner, GeKeyAction partnerAction, GeButtonState previous);
+    void ReplayRecordedCombo();
+    void ReadJumpActions();
+    void ReadSpecialAction();
+    void ReadSwingActions();
+    void ReadDirection(bool holdStill);
 
-    GeButtonState GetDoubleButtonState(GeButton first, GeButton second, GeButtonState previous);
-    bool GenerateKeyActionStates();
+    // Moves.
+    bool HasPendingMove() const { return mPendingAnimation != kNoAnimation; }
+    bool IsPendingMoveDue(float animationTime, bool animationDone) const;
 
+    // Motion.
+    bool IsStickActive() const;
     float ComputeOrientation();
-    void SetTransVelocities(const ScVector& direction);
+    void SetTransVelocities();
+    bool StartJump();
+    float ChooseSpeed(bool jumpStarts) const;
+    void ApplyAirForces(float deltaTime);
+    ScVector ComputeFreeStep(float deltaTime);
+    void ComputeClimbStep(ScVector& delta, float deltaTime);
 
     GcCharacter& mCharacter;
 
-    // Moves. The constructor fills the tables with kNoAnimation.
+    // Moves.
     const GcMoveListBasicEntry* mCurrentMove = nullptr;
     ScIdentifier mPendingAnimation = kNoAnimation;
     float mPendingSwitchTime = kSwitchAtEnd;
-    std::array<ScIdentifier, kNumStandardMoves> mStandardMoves;
-    std::array<ReactionsByHit, kNumReactionRows> mReactions;
-    std::array<ScIdentifier, kNumReactionTypes> mSpecialReactions;
-    ReactionsByHit mBlockReactions;
-    std::array<ScIdentifier, kNumHitDirections> mHeldBlockReactions;
-    ScHeapVector<const GcMoveListBasicEntry*> mPartnerReactions;  // to grabs
-    ScHeapVector<const GcMoveListBasicEntry*> mThrowReactions;    // to being picked up
+    GcMoveRoles mRoles;
 
     // The mover, and where the stick wants it to go.
+    ScAutoRefPtr<ScSOOPTransform> mPlacement;
     ScPoint3d mPosition;
     float mOrientation = 0;      // degrees
     ScVector mMotionDirection;   // in the world, level and of unit length
@@ -146,25 +169,12 @@ private:
     float mStickX = 0;           // -1 to 1
     float mStickY = 0;
 
-    // The controller. The constructor fills the remap tables.
+    // The controller.
     ScController* mController = nullptr;
     std::optional<std::uint8_t> mControllerIndex;  // its pad's logical number
-    ScController::ButtonMap mPadRemap{};
-    ScController::ButtonMap mAIRemap{};
+    ScController::ButtonMap mPadRemap;
     std::array<float, kNumButtons> mButtonTimers{};  // seconds since each was pressed
     std::array<GeButtonState, kNumKeyActions> mKeyActions{};
-    std::optional<GeButton> mLastAttackButton;  // pressed during a block
-
-    // A direction lasts a few steps after it is let go.
-    float mSavedStickX = 0;
-    float mSavedStickY = 0;
-    std::array<GeButtonState, 4> mSavedPad{};
-    std::uint8_t mStickHoldOver = 0;
-    std::uint8_t mPadHoldOver = 0;
-
-    // The recorded combo.
-    bool mRecording = false;
-    std::array<GeKeyAction, kMaxRecordedPresses> mComboRecord{};
-    std::uint8_t mRecordCount = 0;
-    std::optional<std::uint8_t> mReplayIndex = 0;
+    GcDirectionInput mDirectionInput;
+    GcComboRecorder mComboRecorder;
 };

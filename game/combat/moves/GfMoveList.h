@@ -29,6 +29,8 @@ struct GcMoveListBasicEntry {
 
     // The first class that its flags name, whether or not it is a holding move.
     GeItemClass GetItemClass() const;
+    // Of a holding move: only such a one has a reaction to a blocked hit.
+    bool ShieldsWithThug() const { return Has(GeMoveFlag::kWithThug) && !Has(GeMoveFlag::kWithSwingie1); }
 
     GeMoveType table = GeMoveType::kBasic;
     ScIdentifier id{0u};        // also that of its animation

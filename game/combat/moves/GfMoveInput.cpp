@@ -1,0 +1,142 @@
+// The move interpreter: its controller, the states of the buttons, and the transition rows.
+#include "engine/foundation/input/SfAIController.h"
+#include "engine/foundation/input/SfControllerGroup.h"
+#include "game/characters/GfCharacter.h"
+#include "game/characters/animation/GfFighterGepetto.h"
+#include "game/combat/moves/GfMoveInterpreter.h"
+#include "game/shell/GfFrameClock.h"
+#include "game/shell/GfGame.h"
+
+namespace {
+
+constexpr float kPairWindow = 0.05f;  // seconds within which two presses count as one
+
+constexpr std::size_t ToIndex(GeButton button) { return static_cast<std::size_t>(button); }
+
+bool ListensTo(const GcMoveListBasicEntry& move, GeButton button) {
+    using enum GeButtonMask;
+    const ScFlags<GeButtonMask> enabled = move.enabledButtons;
+    switch (button) {
+    case GeButton::kRight: return enabled.Has(kRight);
+    case GeButton::kLeft: return enabled.Has(kLeft);
+    case GeButton::kUp: return enabled.Has(kUp);
+    case GeButton::kDown: return enabled.Has(kDown);
+    case GeButton::kAttack2: return enabled.HasAny({kAttack2, kAttack1AndAttack2, kAttack2AndGrab});
+    case GeButton::kGrab: return enabled.HasAny({kGrab, kAttack2AndGrab});
+    case GeButton::kJump: return enabled.Has(kJump);
+    case GeButton::kAttack1: return enabled.HasAny({kAttack1, kAttack1AndAttack2});
+    case GeButton::kBlock1: return enabled.Has(kBlock1);
+    case GeButton::kBlock2: return enabled.Has(kBlock2);
+    case GeButton::kRecord: return enabled.Has(kRecord);
+    case GeButton::kSpecial: return enabled.Has(kSpecial);
+    case GeButton::kSpare: return enabled.Has(kSpare);
+    case GeButton::kStart: return enabled.Has(kStart);
+    case GeButton::kStickX:
+    case GeButton::kStickY:
+    case GeButton::kCStickX:
+    case GeButton::kCStickY: return enabled.Has(kSticks);
+    }
+    return true;
+}
+
+}  // namespace
+
+void GcMoveInterpreter::SetInputState(ScIdentifier state) {
+    mInputState = state;
+    const std::uint8_t number = GcGame::ContIdToContNum(mCharacter.GetID());
+    mControllerIndex = number != GcGame::kNoController ? std::optional(number) : std::nullopt;
+
+    if (state == kNormalInput) {
+        BindPad();
+    } else if (state == kAIInput) {
+        mController = mCharacter.mAIController.get();
+        if (mController) mController->SetDefaultButtonMap();
+    } else {
+        mController = nullptr;
+        mVelocity = mBaseVelocity = mAirPush = mCollisionPush = kZeroVector;
+        mAirPushOn = false;
+        mKeyActions = {};
+        ClearMotionData();
+    }
+}
+
+// A character without a pad number keeps the controller that it had.
+void GcMoveInterpreter::BindPad() {
+    if (!mControllerIndex) return;
+    mController = ScControllerGroup::GetConnectedController(*mControllerIndex);
+    if (mController) mController->SetButtonMap(mPadRemap);
+}
+
+void GcMoveInterpreter::RemapButton(std::uint8_t slot, std::uint8_t button) {
+    if (button < mPadRemap.size()) mPadRemap[button] = slot;
+}
+
+StButton GcMoveInterpreter::ReadButton(GeButton button) const {
+    return mController ? mController->GetButton(ToIndex(button)) : StButton{};
+}
+
+GeButtonState GcMoveInterpreter::GetButtonState(GeButton button) {
+    if (!ListensTo(GetCurrentMove(), button)) return GeButtonState::kIdle;
+
+    const StButton state = ReadButton(button);
+    if (state.released) return GeButtonState::kReleased;
+    if (state.pressed) {
+        mButtonTimers[ToIndex(button)] = 0;
+        return GeButtonState::kPressed;
+    }
+    return state.IsDown() ? GeButtonState::kDown : GeButtonState::kIdle;
+}
+
+bool GcMoveInterpreter::IsBlockHeld() {
+    return GrIsActive(GetButtonState(GeButton::kBlock1)) || GrIsActive(GetButtonState(GeButton::kBlock2));
+}
+
+GeButtonState GcMoveInterpreter::GetDoubleButtonState(GeButton first, GeButton second, GeButtonState previous) const {
+    const auto wasJustPressed = [this](GeButton button) {
+        const StButton state = ReadButton(button);
+        return (state.pressed || state.IsDown()) && mButtonTimers[ToIndex(button)] < kPairWindow;
+    };
+    const StButton a = ReadButton(first);
+    const StButton b = ReadButton(second);
+
+    if ((a.pressed && wasJustPressed(second)) || (b.pressed && wasJustPressed(first))) return GeButtonState::kPressed;
+    if (!GrIsActive(previous)) return GeButtonState::kIdle;
+    if (a.released || b.released) return GeButtonState::kReleased;
+    return a.IsDown() && b.IsDown() ? GeButtonState::kDown : GeButtonState::kIdle;
+}
+
+void GcMoveInterpreter::ProcessInput() {
+    if (!mController || (HasPendingMove() && mPendingSwitchTime == kSwitchAtOnce)) {
+        if (mInputState == kNormalInput) BindPad();
+        return;
+    }
+
+    // Scripts read the same pads through a map of their own. The computer's controller gets this one too.
+    mController->SetButtonMap(mPadRemap);
+    for (float& timer : mButtonTimers) timer += gDeltaTime;
+    if (!GenerateKeyActionStates()) RunTransitionRows();
+}
+
+bool GcMoveInterpreter::IsRowOpen(const GsMoveTransition& row) const {
+    const float time = mCharacter.mAnimationTime;
+    if (row.windowStart != 0 && time < row.windowStart) return false;
+    if (row.windowEnd != 0 && time > row.windowEnd) return false;
+    if (row.switchTime == kSwitchAtEnd && !mCharacter.mGepetto->AnimationDone()) return false;
+    return mRowGate || !row.needsRowGate;
+}
+
+void GcMoveInterpreter::RunTransitionRows() {
+    for (const GsMoveTransition& row : GetCurrentMove().transitions) {
+        if (!IsRowOpen(row)) continue;
+
+        const bool always = row.condition == GeKeyAction::kAlways;
+        const bool matches = always ? row.windowEnd == 0 || mCharacter.mAnimationTime < row.windowEnd
+                                    : row.states.Has(GetKeyAction(row.condition));
+        if (!matches) continue;
+
+        SetSplitAnimation(row.move, row.switchTime);
+        if (always || row.condition == GeKeyAction::kAttack1AndJump || row.condition == GeKeyAction::kAttack1AndGrab) {
+            return;
+        }
+    }
+}

@@ -47,3 +47,6 @@ inline constexpr float kStepHeight = 45;
 
 // The gap that a push leaves, so that two volumes end up apart.
 inline constexpr float kContactGap = 0.0001f;
+
+// A cylinder table begins with an identifier and an offset, neither of which is read.
+inline constexpr std::uint32_t kCylinderTableUnusedSize = 16;

@@ -38,6 +38,7 @@ class ScGamePad;
 class ScModelHierarchy;
 struct GcLightRecord;
 struct GcMoveListBasicEntry;
+struct GsFloor;
 
 // The game's one kind of actor: every fighter, weapon, pick-up and piece of an arena, built from the files that are
 // stored under its character id. It is in two places. Its mover (the move interpreter's position and yaw) is what
@@ -361,9 +362,9 @@ private:
     friend GcCharacterLink;
 
     struct HeadTrackedBone {
-        std::int32_t parent = kNoBone;
-        std::int32_t bone = kNoBone;
-        ScFastMatrix relativeToParent;
+        std::uint32_t parent = 0;
+        std::uint32_t bone = 0;
+        ScFastMatrix relativeToParent{};
     };
 
     // Construction.
@@ -374,16 +375,27 @@ private:
     void InitializeHeadtracking();
     void InitializeChain();
 
-    static inline std::uint32_t sNextAutoID = 1;
-    static inline std::uint32_t sNextHumanNumber = 0;
-
     GcCharacterLinkTarget mLinkTarget{this};
 
     // Each frame.
+    void ProcessRumble();
     void CheckObjectRadius();
+
+    // The pose (object/GfCharacterPose.cpp, object/GfCharacterHead.cpp, object/GfCharacterChains.cpp).
+    std::span<ScFastMatrix> GetBones();  // those of the model that is drawn
+    void TakeFirstPose();
+    void PoseBones(float deltaTime);
+    ScFastMatrix PlaceBody();  // from model space to the world; a carried thug also goes to its holder
     void DoCharacterHeadTracking(float deltaTime);
     void ProcessChainMatrix(float deltaTime);
     void ChainEffect(float deltaTime);
+
+    // Position. The two that place a matrix add to what it already does.
+    ScPoint3d ToLocalSpace(ScPoint3d point) const;
+    void ShiftMoverAndBones(const ScVector& offset);
+    ScPoint3d GetSpinCentre() const;
+    ScFastMatrix PlaceAtMover(ScFastMatrix matrix, const ScPoint3d& spinPivot) const;
+    ScFastMatrix PlaceInHand(ScFastMatrix matrix) const;
 
     bool mProcessedThisFrame = false;
     bool mOutOfView = true;  // until it is first processed
@@ -395,6 +407,8 @@ private:
     float mHeadTurnSign = 1;                          // the side to which it turns for a target behind it
 
     // The floor.
+    void SetFloor(const GsFloor& floor);
+
     GcBoundingPoly* mFloorPolygon = nullptr;  // belongs to mFloorCharacter
     bool mFloorOnTop = false;                 // else the floor is the polygon's bottom
     ScPoint3d mLastFloorTestPosition;

@@ -14,6 +14,14 @@ ScMatrix ScFastMatrix::ToMatrix() const {
     return matrix;
 }
 
+ScFastMatrix ScFastMatrix::Scaling(const ScFastVector& factors) {
+    ScFastMatrix scaling;
+    scaling[0][0] = factors.x;
+    scaling[1][1] = factors.y;
+    scaling[2][2] = factors.z;
+    return scaling;
+}
+
 ScFastMatrix ScFastMatrix::Rotation(char axis, float angle) {
     ScFastMatrix rotation;
     PSMTXRotRad(rotation.m, axis, angle);

@@ -21,6 +21,7 @@ struct ScFastMatrix {
     explicit ScFastMatrix(const ScMatrix& matrix);
     ScMatrix ToMatrix() const;
 
+    static ScFastMatrix Scaling(const ScFastVector& factors);
     static ScFastMatrix RotationX(float angle) { return Rotation('x', angle); }
     static ScFastMatrix RotationY(float angle) { return Rotation('y', angle); }
     static ScFastMatrix RotationZ(float angle) { return Rotation('z', angle); }

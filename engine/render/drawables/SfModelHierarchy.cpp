@@ -47,6 +47,7 @@ void ScModelHierarchy::Load(ScByteReader& file) {
     mBoneMatrices.resize(boneCount);
     mInverseBoneMatrices.resize(boneCount);
     mChildrenOfBone.resize(boneCount);
+    mParents.resize(boneCount);
     for (int i = 0; i < listCount; ++i) ReadChildList(lists, matrices, inverseMatrices);
     FillHierarchyTable(kRootBone, parents.Bytes(boneCount));
 }
@@ -71,6 +72,7 @@ void ScModelHierarchy::FillHierarchyTable(std::uint32_t bone, std::span<const st
     for (std::uint32_t child = kRootBone + 1; child < parents.size(); ++child) {
         if (parents[child] != bone) continue;
         mChildrenOfBone[bone].push_back(child);
+        mParents[child] = bone;
         FillHierarchyTable(child, parents);
     }
 }
@@ -84,4 +86,8 @@ void ScModelHierarchy::RecurseConcatinateParentsToChildren(std::span<ScFastMatri
 std::span<const std::uint32_t> ScModelHierarchy::GetChildren(std::uint32_t bone) const {
     if (bone >= mChildrenOfBone.size()) return {};
     return mChildrenOfBone[bone];
+}
+
+std::optional<std::uint32_t> ScModelHierarchy::GetParent(std::uint32_t bone) const {
+    return bone < mParents.size() ? mParents[bone] : std::nullopt;
 }

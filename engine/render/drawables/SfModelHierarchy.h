@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
 
     // In ascending order. None for a leaf, and for a bone that does not hang from the root.
     std::span<const std::uint32_t> GetChildren(std::uint32_t bone) const;
+    // None for the root, nor for a bone that does not hang from it.
+    std::optional<std::uint32_t> GetParent(std::uint32_t bone) const;
 
 private:
     struct StChildList {
@@ -50,4 +53,5 @@ private:
     // The file tells the tree twice: as lists in the order of concatenation, and as a parent for each bone.
     ScHeapVector<StChildList> mChildLists;
     ScHeapVector<ScHeapVector<std::uint32_t>> mChildrenOfBone;
+    ScHeapVector<std::optional<std::uint32_t>> mParents;
 };

@@ -23,14 +23,6 @@ namespace {
 constexpr std::string_view kModelExtension = ".mdl";
 constexpr float kFullIntensity = 255;
 
-ScFastMatrix Scaling(const ScFastVector& scale) {
-    ScFastMatrix matrix;
-    matrix[0][0] = scale.x;
-    matrix[1][1] = scale.y;
-    matrix[2][2] = scale.z;
-    return matrix;
-}
-
 ScFastMatrix Rotation(const ScFastVector& angles) {
     return ScFastMatrix::RotationX(angles.x) * ScFastMatrix::RotationY(angles.y) * ScFastMatrix::RotationZ(angles.z);
 }
@@ -82,8 +74,8 @@ void ScDrawableContextGCN::StartSpriteBatch(ScDrawableTexture& texture) {
 
 void ScDrawableContextGCN::AddSprite(const ScFastVector& position, float size, float angle, const ScRGBAFloats& color) {
     if (!mHasSpriteTexture) return;
-    ScFastMatrix matrix =
-        UndoRotation(ScGraphicsDriver::mViewMatrix) * ScFastMatrix::RotationZ(angle) * Scaling({size, size, 1});
+    ScFastMatrix matrix = UndoRotation(ScGraphicsDriver::mViewMatrix) * ScFastMatrix::RotationZ(angle) *
+                          ScFastMatrix::Scaling({size, size, 1});
     matrix.Translate(position);
     ScGraphicsDriver::LoadModelMatrix(matrix);
 
@@ -123,7 +115,7 @@ void ScDrawableContextGCN::FreeAllModelBatchModels() {
 
 void ScDrawableContextGCN::AddModel(const StModelPlacement& placement, const StModelTint& tint) {
     const ScFastMatrix rotation = Rotation(placement.rotation);
-    ScFastMatrix matrix = Scaling(placement.scale);
+    ScFastMatrix matrix = ScFastMatrix::Scaling(placement.scale);
     if (mBillboardModels) matrix = UndoRotation(rotation) * ScGraphicsDriver::mInverseViewMatrix * matrix;
     matrix = Rotation(placement.localRotation) * matrix;
     matrix.Translate(placement.localOffset);

@@ -66,17 +66,12 @@ void MeetPartners(GcCharacter& character) {
     }
 }
 
-bool IsCirclingPole(const GcMoveInterpreter& mover) {
-    return mover.GetCurrentMove().Has(GeMoveFlag::kStickTurns) &&
-           (GrIsActive(mover.GetKeyAction(GeKeyAction::kWalk)) || GrIsActive(mover.GetKeyAction(GeKeyAction::kRun)));
-}
-
 void TakeStep(GcCharacter& character, float deltaTime) {
     GcMoveInterpreter& mover = *character.mMoveInterpreter;
     ScVector step = mover.mCollisionPush;
     float heading = 0;
     mover.ComputeMotion(step, heading, deltaTime);
-    if (mover.mClimbing && !IsCirclingPole(mover)) step.x = step.z = 0;
+    if (mover.mClimbing && !mover.IsCirclingPole()) step.x = step.z = 0;
 
     mover.mCollisionPush = step;
     character.SetPosition(character.GetPosition() + step);

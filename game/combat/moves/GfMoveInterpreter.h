@@ -77,6 +77,7 @@ public:
 
     // Writes the wanted yaw, and those components of the step that it works out. It changes the velocity as it goes.
     void ComputeMotion(ScVector& delta, float& yaw, float deltaTime);
+    bool IsCirclingPole() const;
     void SetMotionData(const ScVector& direction, float magnitude, float stickX, float stickY);
     void ClearMotionData() { SetMotionData(kZeroVector, 0, 0, 0); }
     void SetVelocity(const ScVector& velocity) { mVelocity = mBaseVelocity = velocity; }

@@ -182,8 +182,8 @@ void GcMoveInterpreter::ComputeClimbStep(ScVector& delta, float deltaTime) {
     const GcMoveListBasicEntry& move = GetCurrentMove();
     const GsMoveData& data = GetData();
 
-    const GcCharacter* pole = mCharacter.mParentCharacter;
-    if (pole && move.Has(GeMoveFlag::kStickTurns) && IsStickActive()) {
+    if (IsCirclingPole()) {
+        const GcCharacter* pole = mCharacter.mParentCharacter;
         SetOrientation(mOrientation + mStickX * deltaTime * data.turnRate);
         mCharacter.UpdateForwardVector();
         const ScPoint3d place = pole->GetPosition() - mCharacter.GetForwardVector() * data.poleDistance;
@@ -193,6 +193,10 @@ void GcMoveInterpreter::ComputeClimbStep(ScVector& delta, float deltaTime) {
 
     const bool climbs = move.Has(GeMoveFlag::kStickMoves) && std::abs(mStickY) > GcDirectionInput::kDeadZone;
     delta.y = climbs ? deltaTime * (mStickY > 0 ? data.climbSpeed : -data.climbSpeed) : 0;
+}
+
+bool GcMoveInterpreter::IsCirclingPole() const {
+    return mClimbing && mCharacter.mParentCharacter && GetCurrentMove().Has(GeMoveFlag::kStickTurns) && IsStickActive();
 }
 
 void GcMoveInterpreter::SetMotionData(const ScVector& direction, float magnitude, float stickX, float stickY) {

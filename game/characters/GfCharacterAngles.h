@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/foundation/math/SfAngle.h"
+#include "engine/foundation/math/SfFastMatrix.h"
 
 inline constexpr float kHalfTurnDegrees = 180;
 inline constexpr float kFullTurnDegrees = 360;
@@ -17,6 +18,11 @@ inline float GrFoldDegrees(float angle) {
     if (std::abs(angle) >= kFullTurnDegrees) angle -= kFullTurnDegrees * std::trunc(angle * kTurnsPerDegree);
     if (angle < 0) angle += kFullTurnDegrees;
     return angle >= kHalfTurnDegrees ? angle - kFullTurnDegrees : angle;
+}
+
+// About the vertical, as a character with that yaw is turned.
+inline ScVector GrTurnByYaw(const ScVector& vector, float degrees) {
+    return ScFastMatrix::RotationY(degrees * kDegreesToRadians) * vector;
 }
 
 // In radians. Takes a cosine that rounding has pushed past 1 or -1.

@@ -8,7 +8,7 @@ class GcCharacter;
 class GcCollisionFrustum;
 
 // An upright cylinder: a character's body, or one of its attack spheres standing in for that.
-class GcBoundingCylinder : public ScSLKTable<GcBoundingCylinder> {
+class GcBoundingCylinder : public ScSLKTable<GcBoundingCylinder>, public GcHeightSpan {
 public:
     GcBoundingCylinder() = default;
     explicit GcBoundingCylinder(ScTableReader& table);  // a "_cylinder.slb"
@@ -22,7 +22,6 @@ public:
     void ResetTransform();
     void Transform(const ScVector& move);
     void TransformFromSphere(const GcAttackSphere& sphere);
-    void StoreOldHeights() { mOldTop = mTop, mOldBottom = mBottom; }
 
     // The other side's push comes in as an offset at which to test it. May raise a script event.
     bool CollisionWith(const GcBoundingCylinder& other, GsContactSide& mine, GsContactSide& theirs) const;
@@ -41,10 +40,10 @@ public:
 
     // In the world.
     ScPoint3d mCentre;  // of the axis; y is 0
-    float mTop = 0;
-    float mBottom = 0;
-    float mOldTop = 0;  // a step earlier
-    float mOldBottom = 0;
     float mThirdHeight = 0;
     float mTwoThirdsHeight = 0;
+
+private:
+    // From the owner's origin up, in three equal zones.
+    void SetShape(float radius, float height, const ScVector& offset);
 };

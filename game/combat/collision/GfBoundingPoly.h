@@ -5,14 +5,44 @@
 
 #include "engine/foundation/core/SfReferenceCountable.h"
 #include "game/combat/collision/GfContact.h"
+#include "game/combat/collision/GfSurfaceMap.h"
 
 class GcBoundingCylinder;
 class GcCharacter;
 class GcCollisionFrustum;
 class ScByteReader;
 
-// One edge of a polygon, in the ground plane.
-struct GcBoundaryLine {
+// A bounding box in the ground plane. It starts empty.
+struct GcGroundBox {
+    static constexpr float kFarAway = 9.0e9f;
+
+    void ClearBox() { *this = {}; }
+    void ExtendBox(const ScPoint3d& point);
+
+    // Whether a circle's bounding box misses it.
+    bool BoxMisses(const ScPoint3d& centre, float radius) const {
+        return centre.x + radius < mMinX || centre.x - radius > mMaxX || centre.z + radius < mMinZ ||
+               centre.z - radius > mMaxZ;
+    }
+    // Touching is not enough.
+    bool BoxOverlaps(const GcGroundBox& other) const {
+        return mMaxX > other.mMinX && other.mMaxX > mMinX && mMaxZ > other.mMinZ && other.mMaxZ > mMinZ;
+    }
+
+    float mMinX = kFarAway;
+    float mMinZ = kFarAway;
+    float mMaxX = -kFarAway;
+    float mMaxZ = -kFarAway;
+};
+
+// One edge of a polygon, in the ground plane. Only edges in the world have a box.
+struct GcBoundaryLine : GcGroundBox {
+    GcBoundaryLine() = default;
+    GcBoundaryLine(const ScPoint3d& start, const ScPoint3d& end);
+
+    // From the ends and the stored length.
+    void UpdateDirection();
+
     // Positive on the side where characters belong.
     float DistanceTo(const ScPoint3d& p) const { return (p.x - mStart.x) * mDirZ - (p.z - mStart.z) * mDirX; }
     // From the start, towards the end.
@@ -20,31 +50,20 @@ struct GcBoundaryLine {
     // Points to the side where characters belong.
     ScVector GetNormal() const { return {mDirZ, 0, -mDirX}; }
 
-    // Whether a circle's bounding box misses the edge's. Only edges in the world have one.
-    bool BoxMisses(const ScPoint3d& centre, float radius) const {
-        return centre.x + radius < mMinX || centre.x - radius > mMaxX || centre.z + radius < mMinZ ||
-               centre.z - radius > mMaxZ;
-    }
-
     ScPoint3d mStart;
     ScPoint3d mEnd;
-    float mMinX = 0;
-    float mMinZ = 0;
-    float mMaxX = 0;
-    float mMaxZ = 0;
     float mLength = 0;
-    float mDirX = 0;  // of unit length
+    float mDirX = 0;  // of unit length; 0 for an edge without length, which never pushes
     float mDirZ = 0;
 };
 
 // A polygon in the ground plane, drawn up from a bottom to a top: an enclosure, or a solid block.
-class GcBoundingPoly : public SxReferenceCountable {
+class GcBoundingPoly : public SxReferenceCountable, public GcHeightSpan, public GcGroundBox {
 public:
     static constexpr std::int32_t kNoBamInfo = -1;
 
     // From the polygon record of a ".cdx" file. The owner outlives it.
     GcBoundingPoly(ScByteReader& record, GcCharacter& owner);
-    ~GcBoundingPoly() override;
 
     bool IsEnclosure() const { return mFlags.Has(GePolygonFlag::kEnclosure); }
     bool IsBlock() const { return mFlags.Has(GePolygonFlag::kBlock); }
@@ -54,7 +73,6 @@ public:
 
     void ResetTransform();
     void Transform(const ScVector& move, float orientation);
-    void StoreOldHeights() { mOldTop = mTop, mOldBottom = mBottom; }
 
     bool InteriorPt(const ScPoint3d& point) const;  // at any height
     bool CollisionWithSphere(const ScPoint3d& centre, float radius) const;
@@ -67,12 +85,20 @@ public:
                        GsContactSide& theirs) const;
     bool CollisionWith(const GcCollisionFrustum& frustum, const ScVector& offset, GsContactSide& mine) const;
 
+    // The two halves of the cylinder test: for an axis that has crossed an edge, and for one that is only near an edge.
+    // Each tests the cylinder moved by the push, and adds its correction to that.
+    bool CenterCollision(const GcBoundingCylinder& cylinder, ScVector& push, std::uint8_t index) const;
+    bool BorderCollision(const GcBoundingCylinder& cylinder, ScVector& push) const;
+    // Whether two blocks overlap, or a polygon sticks out of an enclosure, at any height.
+    bool BorderCollision(const GcBoundingPoly& other) const;
+
     // The value of a layer of its surface map under a point in the world, or kNoBamInfo.
     std::int32_t GetBamInfo(const ScPoint3d& point, GeSurfaceLayer layer) const;
 
     GcCharacter& mCharacter;
     ScFlags<GePolygonFlag> mFlags;
     bool mEnabled = true;
+    GcSurfaceMap mBamData;
 
     // In the owner's frame. Edge i runs from vertex i to the next.
     ScHeapVector<GcBoundaryLine> mLocalLines;
@@ -81,14 +107,6 @@ public:
 
     // In the world.
     ScHeapVector<GcBoundaryLine> mWorldLines;
-    float mTop = 0;
-    float mBottom = 0;
-    float mOldTop = 0;  // a step earlier
-    float mOldBottom = 0;
-    float mMinX = 0;
-    float mMinZ = 0;
-    float mMaxX = 0;
-    float mMaxZ = 0;
 };
 
 // Where two segments cross in the ground plane, ends included, as a point of the first. Parallel ones never do.

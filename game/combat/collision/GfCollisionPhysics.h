@@ -78,9 +78,21 @@ private:
     GcCharacter* mCharacter = nullptr;
 
     // Volumes.
+    void LoadVolumeFiles();
+    void MoveVolumes(const ScVector& move, float orientation);
+    void StoreOldHeights();
+    void EnablePolygon(std::uint8_t polygon, bool enabled);
+    const GcHeightSpan* GetHeights(std::uint8_t polygon) const;
+
+    bool HasSphereCylinders() const { return mFlags.Has(GeCollisionFlag::kSphereCylinders) && mCylinder; }
+    bool HasBody() const { return HasCylinder() || HasSphereCylinders(); }
+
     ScHeapVector<ScAutoRefPtr<GcBoundingCylinder>> mSphereCylinders;
     ScPoint3d mLastPosition;  // where the volumes are
     float mLastOrientation = kNeverPlaced;
+
+    // Boundaries.
+    bool TestVolumes(const GcCollisionPhysics& other, GsBoundaryResult& mine, GsBoundaryResult& theirs) const;
 
     // Attacks.
     void OpponentWasHit(GcCharacter& victim, GcAttackCollisionInfo& info);

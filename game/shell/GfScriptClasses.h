@@ -4,7 +4,9 @@
 // All of them, and the engine's. Once, at start-up.
 void GrRegisterScriptClasses();
 
+void GrRegisterCharacterDirector();
 void GrRegisterGame();
+void GrRegisterPositionFile();
 void GrRegisterTimer();
 void GrRegisterFighterGepetto();
 void GrRegisterViewPort();

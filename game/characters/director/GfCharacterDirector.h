@@ -43,15 +43,19 @@ public:
     static void Remove(ScIdentifier id);
     static void SetInputState(ScIdentifier id, ScIdentifier state);
 
-    static void LockCharacterArray();
+    static void LockCharacterArray() { mCharacterArrayLocked = true; }
     static void UnlockCharacterArray();
+
+    // A copy of one of the lists that keeps its characters alive.
+    static ScHeapVector<ScAutoRefPtr<GcCharacter>> Hold(const ScHeapVector<GcCharacter*>& list) {
+        return {list.begin(), list.end()};
+    }
 
     // The walk for work that may reach the script. It visits those that are shown now, holding each, and passes over
     // any that is hidden or removed before its turn.
     template <class Visit>
     static void ForEachShown(Visit visit) {
-        const ScHeapVector<ScAutoRefPtr<GcCharacter>> shown(sCharacters.begin(), sCharacters.end());
-        for (const auto& character : shown) {
+        for (const auto& character : Hold(sCharacters)) {
             if (character->IsShown()) visit(*character);
         }
     }
@@ -95,4 +99,20 @@ public:
 
 private:
     static constexpr std::uint32_t kMaxHumansAtFullDetail = 4;
+
+    using Action = void (*)(ScIdentifier id);
+
+    struct GcActionRecord {
+        ScIdentifier id;
+        Action action = nullptr;
+    };
+
+    static bool Register(GcCharacter& character);
+    static bool Defer(Action action, ScIdentifier id);  // false if it may go ahead now
+
+    static inline bool mCharacterArrayLocked = false;
+    static inline ScHeapVector<GcActionRecord> mActionQueue;
+
+    static inline std::uint32_t mCurrentTier = 0;
+    static inline ScHeapVector<ScNameString> sArenaFiles;
 };

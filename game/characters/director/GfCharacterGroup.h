@@ -4,6 +4,7 @@
 
 #include "engine/foundation/math/SfVector.h"
 #include "engine/render/scene/SfRenderNode.h"
+#include "game/characters/director/GfBoundaryPass.h"
 
 // While the camera sets this, its walls stop nobody.
 inline bool gCameraWantsFrustumOff = false;
@@ -15,7 +16,6 @@ public:
     SR_DECLARE_TYPE(GcCharacterGroup);
 
     explicit GcCharacterGroup(ScIdentifier id = kUnsetIdentifier);
-    ~GcCharacterGroup() override;
 
     // Feeds the humans their controllers, in an order that alternates so as to favour nobody.
     static void ProcessInput();
@@ -28,5 +28,10 @@ public:
     static inline std::uint32_t sNumberOfCameraTargets = 0;
 
 private:
+    void ComputeCameraCentre();
+
+    static inline bool sInputGoesForward = true;
+
+    GcBoundaryPass mBoundaryPass;
     ScPoint3d mCameraCentre;
 };

@@ -9,8 +9,12 @@
 #include "game/characters/GfCharacterIDs.h"
 #include "game/characters/rendering/GfShadowCircle.h"
 
+class GcCharacter;
+
 // One kind of object that arenas can contain.
 struct GsObjectRow {
+    void ResetVarsAndFlags(GcCharacter& character) const;
+
     ScIdentifier id;           // the key: its instance bits are 0
     ScIdentifier characterID;  // 0 builds nothing
     bool shown = false;
@@ -36,6 +40,12 @@ public:
 
     void CheckForDuplicates();
 
+    // The last duplicate or missing key that was met. It is kept for a debugger, and never printed.
+    std::string_view GetDiagnostic() const { return mDiagnostic; }
+
 private:
+    GsObjectRow* Require(ScIdentifier key);  // as GetData, but a missing key leaves a diagnostic
+
     ScHeapVector<GsObjectRow> mRows;
+    ScNameString mDiagnostic;
 };

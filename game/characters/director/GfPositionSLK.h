@@ -33,5 +33,7 @@ public:
     float PositionIdExist(ScIdentifier id) const;  // 1 or 0: scripts expect a float
 
 private:
+    const GsNamedPosition* Find(ScIdentifier id) const { return mTable ? mTable->Find(id) : nullptr; }
+
     ScAutoRefPtr<GcPositionSLK> mTable;
 };

@@ -94,6 +94,7 @@ public:
     std::uint32_t GetFlags(std::uint32_t word) const { return mFlags.GetWord(word); }
     void SetFlags(std::uint32_t mask, std::uint32_t word) { mFlags.SetWord(word, GetFlags(word) | mask); }
     void ClearFlags(std::uint32_t mask, std::uint32_t word) { mFlags.SetWord(word, GetFlags(word) & ~mask); }
+    void ToggleFlags(std::uint32_t mask, std::uint32_t word) { mFlags.SetWord(word, GetFlags(word) ^ mask); }
 
     bool IsShown() const { return GetParentNode() != nullptr; }
     bool IsAlive() const { return mVars[kHealthVar]->AsNumber() > 0; }
@@ -195,6 +196,8 @@ public:
 
     // Every change of move goes through here, and is a cut. A character without moves ignores it.
     void SwitchAnimation(ScIdentifier animation);
+    // Switches the character that it holds to the move whose id ends so, among those for being held by this one.
+    void SwitchHeldAnimation(char third, char fourth);
 
     // Animation events (animation/GfCharacterEvents.cpp).
 
@@ -235,6 +238,7 @@ public:
     // Drawing (rendering/GfCharacterRender.cpp, rendering/GfCharacterDropShadows.cpp).
 
     int Render() override;
+    void SetTransparency(float value) { mTransparency = value < mMaxTransparency ? mMaxTransparency : value; }
 
     // Identity. The character's id is that of its node.
     ScFixedStringTemplate<32> mName;
@@ -421,9 +425,21 @@ private:
     std::uint32_t mEventListSerial = 0;  // counts the lists selected, which shows a switch made inside a handler
 
     // Reactions.
-    GeReaction DoReaction(GeReaction type, GeHitDirection direction, GeHitLevel level, GcCharacter* attacker);
+    struct Hit {
+        GeReaction type = GeReaction::kNone;
+        GeHitDirection direction = GeHitDirection::kFront;
+        GeHitLevel level = GeHitLevel::kLow;
+    };
 
-    // Holding.
+    // Classes the hit by the character's situation, and takes it off any pole or ceiling.
+    void TakeHit(Hit& hit, const GcCharacter* attacker, bool forced);
+    GeReaction DoReaction(const Hit& hit, GcCharacter* attacker);
+
+    // Holding and climbing.
+    template <class Release>
+    void ReleaseHeld(Release release);
+    void DropFromHang();
+
     bool mReleasingHeld = false;  // while the script hears of a drop, a plant or a throw
 
     // Drawing.

@@ -8,6 +8,8 @@ void GrRegisterCharacterDirector();
 void GrRegisterGame();
 void GrRegisterPositionFile();
 void GrRegisterTimer();
+void GrRegisterCharacter();
+void GrRegisterAnimationEventManager();
 void GrRegisterFighterGepetto();
 void GrRegisterViewPort();
 void GrRegisterFighterCamera();

@@ -443,11 +443,7 @@ private:
     bool mReleasingHeld = false;  // while the script hears of a drop, a plant or a throw
 
     // Drawing.
-    void RenderModel();
-    void RenderWeapons();
     void RenderShadowCasters();
     void CalculateShadows();
     void RenderShadow(const GcLightRecord* light, float strength);
-
-    bool mDrawTransparent = false;
 };

@@ -15,3 +15,4 @@ void GrRegisterViewPort();
 void GrRegisterFighterCamera();
 void GrRegisterLightsFile();
 void GrRegisterLightDirector();
+void GrRegisterAttackCollisionInfo();

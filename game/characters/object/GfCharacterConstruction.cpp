@@ -8,14 +8,13 @@
 #include "engine/render/animation/SfBKDAnimation.h"
 #include "engine/render/animation/SfChain.h"
 #include "engine/render/drawables/SfDrawableModel.h"
-#include "engine/render/driver/SfDrawableContextGCN.h"
-#include "engine/render/driver/SfGraphicsDriver.h"
 #include "game/characters/GfCharacter.h"
 #include "game/characters/GfCharacterFiles.h"
 #include "game/characters/animation/GfAnimationEventFile.h"
 #include "game/characters/animation/GfFighterGepetto.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/characters/object/GfCharacterInfo.h"
+#include "game/characters/rendering/GfCharacterDrawing.h"
 #include "game/characters/rendering/GfCharacterShadow.h"
 #include "game/characters/rendering/GfModelSwitcher.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
@@ -35,9 +34,7 @@ std::uint32_t sNextHumanNumber = 0;
 ScIdentifier TakeAutoID() { return ScIdentifier(std::exchange(sNextAutoID, sNextAutoID % kLastAutoID + 1)); }
 
 ScAutoRefPtr<ScDrawableModel> LoadModel(ScIdentifier characterID, std::string_view suffix) {
-    ScAutoRefPtr<ScDrawableModel> model = ScDrawableModel::Create(GrCharacterFile(characterID, suffix));
-    if (model) model->Optimize(*ScGraphicsDriver::mDefaultContext);
-    return model;
+    return GrLoadModel(GrCharacterFile(characterID, suffix));
 }
 
 std::uint32_t CountBones(const ScDrawableModel* model) {

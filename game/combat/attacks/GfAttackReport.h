@@ -12,9 +12,9 @@ struct GcAttackReport {
     static ScHeapVector<GcAttackReport> sAttackReports;
 
     bool mCountered = false;  // then only the two characters are reported
-    ScAutoRefPtr<GcCharacter> mAttacker;
-    ScAutoRefPtr<GcCharacter> mVictim;
+    ScAutoRefPtr<GcCharacter> mAttacker{};
+    ScAutoRefPtr<GcCharacter> mVictim{};
     bool mBlocked = false;
     GsHitValues mValues{};
-    ScAutoRefPtr<GcAttackCollisionInfo> mInfo;
+    ScAutoRefPtr<GcAttackCollisionInfo> mInfo{};
 };

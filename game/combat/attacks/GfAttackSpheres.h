@@ -27,14 +27,30 @@ class GcAttackSphere {
 public:
     // A projectile's: active, on no bone and without an owner.
     GcAttackSphere(const ScPoint3d& centre, float radius);
+    // A character's, which starts inactive. Without the bone, the offset is from the character itself.
+    GcAttackSphere(const ScPoint3d& offset, float radius, ScIdentifier bone, GcCharacter& owner);
+
+    // Only for a character's.
+    void Transform();
 
     // With this sphere attacking. A contact fills in the details.
     bool CollisionWith(const GcAttackSphere& other, GcAttackCollisionInfo& info) const;
 
-    ScPoint3d mCentre;     // in the world
-    float mRadius = 0;     // scaled as its bone is
-    ScIdentifier mBoneID;  // 0 for none
+    ScPoint3d mCentre;         // in the world
+    float mRadius = 0;         // scaled as its bone is
+    ScIdentifier mBoneID{0u};  // 0 for none
     bool mActive = false;
+
+private:
+    bool IsOnBone() const { return mBoneID != 0; }
+    void ConvertOffset(bool toBoneAxes);
+    ScPoint3d ComputeCentre() const;
+
+    GcCharacter* mCharacter = nullptr;
+    std::int32_t mBoneIndex = 0;
+    float mBaseRadius = 0;
+    ScPoint3d mOffset;
+    bool mConverted = false;  // the offset is in the modelling tool's axes, as the bones that carry things are
 };
 
 // A character's spheres: those of its ".cdx" file, which a human's three body spheres precede.
@@ -61,6 +77,10 @@ public:
     void DeactivateAll();  // and the owner forgets whom it has hit
 
 private:
+    void SetActive(ScIdentifier bone, bool active);
+    void StackBodySpheres();
+
     GcCharacter& mCharacter;
     ScHeapVector<GcAttackSphere> mSpheres;
+    bool mHasBodySpheres = false;
 };

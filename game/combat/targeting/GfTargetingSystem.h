@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/foundation/core/SfReferenceCountable.h"
 #include "engine/foundation/math/SfVector.h"
 #include "game/combat/targeting/GfTargetKinds.h"
@@ -18,7 +20,7 @@ public:
     // Without the table, nothing else may be called.
     bool IsLoaded() const { return !mGroup.IsNULL(); }
 
-    // Back to the origin, turned as the owner is.
+    // Back to the origin.
     void ResetTransform();
     void Transform(const ScVector& move);
 
@@ -29,6 +31,14 @@ public:
     bool FindTarget(GcCharacter& candidate);
 
 private:
+    class Trial;
+
     GcCharacter& mOwner;
     ScAutoRefPtr<GcTargetingGroup> mGroup;
+    float mLastCombatDistance = 0;  // of the combat target, when it last won on its score
+
+    // Of this search. The lower score is the better.
+    std::array<float, kNumTargetKinds> mBestScore{};  // of each target
+    float mHeightRuleScore = 0;                       // the lowest of any pick-up, chosen or not
+    float mHeightRuleHeight = 0;                      // of the pick-up target
 };

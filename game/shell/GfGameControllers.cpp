@@ -1,6 +1,7 @@
 // The pads, as the script sees them.
 #include "engine/foundation/input/SfControllerGroup.h"
 #include "engine/script/libraries/SfOSIExtController.h"
+#include "game/characters/director/GfCharacterGroup.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfInputStates.h"
 #include "platform/OS.h"
@@ -105,6 +106,7 @@ void GcGame::SetScriptControllerContext(std::uint8_t context) { sScriptControlle
 void GcGame::ProcessInput() {
     InstallScriptButtonMap();
     sScriptController.ProcessInput();
+    if (!GetPause()) GcCharacterGroup::ProcessInput();
 }
 
 std::uint8_t GcGame::ContIdToContNum(ScIdentifier id) {

@@ -7,6 +7,7 @@
 #include "engine/foundation/math/SfRandom.h"
 #include "engine/foundation/registry/SfContextManager.h"
 #include "engine/script/SfOSIVM.h"
+#include "game/characters/director/GfCharacterDirector.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfGameUtils.h"
 #include "game/shell/GfGlobalSettings.h"
@@ -55,6 +56,7 @@ void GcGame::DoSetUp() {
     SetUpView();
     SetUpControllers();
     SetUpMountVolume();
+    GcCharacterDirector::Init();
     GrInitializeGlobalSettings();
     SetUpScripting();
     SetColorAdjustToDefault();

@@ -11,6 +11,11 @@ void GrRegisterScriptClasses() {
 
     GrRegisterGame();
     GrRegisterTimer();
+    GrRegisterCharacter();
+    GrRegisterCharacterDirector();
+    GrRegisterPositionFile();
+    GrRegisterAnimationEventManager();
+    GrRegisterAttackCollisionInfo();
     GrRegisterFighterGepetto();
     GrRegisterViewPort();
 }

@@ -16,6 +16,7 @@
 #include "engine/render/scene/SfRenderDirectors.h"
 #include "engine/render/scene/SfScreen.h"
 #include "engine/script/libraries/SfOSILibraries.h"
+#include "game/characters/director/GfCharacterDirector.h"
 #include "game/presentation/cameras/GfOrthoCamera.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfReset.h"
@@ -64,6 +65,7 @@ void ShowDiscErrorScreen(std::span<const StDiscErrorLine> lines) {
 void InstallEngineHooks() {
     gDiscHooks.checkForReset = GrCheckForReset;
     gDiscHooks.showErrorScreen = ShowDiscErrorScreen;
+    ScGraphicsDriver::mHasHumanPlayers = [] { return GcCharacterDirector::mNumHumans != 0; };
 }
 
 std::byte* Aligned(std::byte* address) {

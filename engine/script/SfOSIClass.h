@@ -70,6 +70,12 @@ public:
         return *this;
     }
 
+    // A function that makes a T with the constructor that has these parameters.
+    template <class... Parameters>
+    ScOSIClass& Constructor(std::string_view name, std::size_t optionalCount = 0) {
+        return Function<&Construct<Parameters...>>(name, optionalCount);
+    }
+
     // Three functions that each give one component of a vector: a data member, or the result of a function.
     template <auto kFunction>
     ScOSIClass& Components(std::string_view x, std::string_view y, std::string_view z) {
@@ -114,6 +120,11 @@ public:
 private:
     template <class... Parameters>
     struct List {};
+
+    template <class... Parameters>
+    static T* Construct(Parameters... parameters) {
+        return new T(parameters...);
+    }
 
     // A reference to a base of T asks for a T, so that related classes can share a binding.
     template <class P, class Bare = std::remove_cvref_t<P>>

@@ -4,6 +4,7 @@
 #include "engine/render/scene/SfScreen.h"
 #include "game/presentation/cameras/GfOrthoCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
+#include "game/presentation/hud/GfEffectsDirector.h"
 #include "game/presentation/hud/GfHudDirector.h"
 #include "game/shell/GfGame.h"
 
@@ -49,6 +50,7 @@ void GcGame::SetUpDatabase() {
     ScRenderObjectDirector::sCurrentRenderObject = sMainNode.Get();
 
     GcHudDirector::Init();
+    GcEffectsDirector::Init(*sMainNode);
 }
 
 void GcGame::SetUpView() {

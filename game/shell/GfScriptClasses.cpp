@@ -1,5 +1,6 @@
 #include "game/shell/GfScriptClasses.h"
 
+#include "engine/render/text/SfOSIExtTileFont.h"
 #include "engine/script/libraries/SfOSILibraries.h"
 
 // Classes get their tags in this order, and scripts can see the tags.
@@ -8,6 +9,7 @@ void GrRegisterScriptClasses() {
     SrRegisterRandomLibrary();
     SrRegisterStringLibrary();
     SrRegisterSplineLibrary();
+    SrRegisterTextClasses();
 
     GrRegisterGame();
     GrRegisterTimer();
@@ -16,6 +18,7 @@ void GrRegisterScriptClasses() {
     GrRegisterPositionFile();
     GrRegisterAnimationEventManager();
     GrRegisterAttackCollisionInfo();
+    GrRegisterDisplayElements();
     GrRegisterFighterGepetto();
     GrRegisterViewPort();
 }

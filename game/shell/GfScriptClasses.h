@@ -8,6 +8,7 @@ void GrRegisterCharacterDirector();
 void GrRegisterGame();
 void GrRegisterPositionFile();
 void GrRegisterTimer();
+void GrRegisterDisplayElements();
 void GrRegisterCharacter();
 void GrRegisterAnimationEventManager();
 void GrRegisterFighterGepetto();

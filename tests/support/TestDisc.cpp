@@ -6,7 +6,7 @@
 
 TestDisc& TestDisc::Add(std::string_view name, std::span<const std::uint8_t> bytes) {
     mFiles[std::string(SrArchiveEntryName(name))].assign(bytes.begin(), bytes.end());
-    if (mPoweredOn) {
+    if (platform::GetOptions().disc == mFolder.Path()) {
         ScArchiveSlots::Release(kStartUpArchive);
         Master();
         ScArchiveSlots::Open(kStartUpArchive);
@@ -32,7 +32,6 @@ void TestDisc::PowerOn(platform::Options options) {
     options.disc = Master();
     platform::PowerOn(options);
     ScArchiveSlots::Open(kStartUpArchive);
-    mPoweredOn = true;
 }
 
 std::string TestDisc::Master() {

@@ -34,5 +34,4 @@ public:
 private:
     TempFolder mFolder;
     std::map<std::string, tools::Bytes> mFiles;
-    bool mPoweredOn = false;
 };

@@ -104,6 +104,11 @@ std::uint32_t ScDrawableContext::GetRenderMode(SeRenderMode mode) const {
     return IndexOf(mode) < kNumRenderModes ? mModes[IndexOf(mode)] : 0;
 }
 
+void ScDrawableContext::SetSeeThrough(bool on) {
+    SetRenderMode(SeRenderMode::kBlend, on);
+    SetRenderMode(SeRenderMode::kDepthWrite, !on);
+}
+
 void ScDrawableContext::SetFogRange(float start, float end) {
     mFogStart = start;
     mFogEnd = end;

@@ -48,6 +48,9 @@ public:
     std::uint32_t GetRenderMode(SeRenderMode mode) const;
     bool IsOn(SeRenderMode mode) const { return GetRenderMode(mode) != 0; }
 
+    // Switches blending on and depth writing off, or the other way round.
+    void SetSeeThrough(bool on);
+
     // Linear, by depth in front of the camera.
     void SetFogRange(float start, float end);
     void SetFogColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
@@ -61,6 +64,9 @@ public:
     // Programs lights, colour channels and TEV stages for what is drawn next. It does nothing until lighting has first
     // been switched or a light added.
     void SetupLights();
+
+    // The same, for what has neither lights nor vertex colours. Lighting stays off.
+    void SetUpUnlit();
 
     // Makes stage 0's alpha that of the texture times this, until the stage is next set up.
     static void ScaleTextureAlpha(std::uint8_t alpha);

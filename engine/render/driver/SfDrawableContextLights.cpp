@@ -73,6 +73,12 @@ void ScDrawableContext::SetupLights() {
     }
 }
 
+void ScDrawableContext::SetUpUnlit() {
+    SetRenderMode(SeRenderMode::kLighting, false);
+    mVertexColor = false;
+    SetupLights();
+}
+
 void ScDrawableContext::ScaleTextureAlpha(std::uint8_t alpha) {
     GXSetTevColor({.alpha = alpha});
     GXSetTevAlphaIn(GXTevStage::k0, kZero, kRegister1, kTexture, kZero);

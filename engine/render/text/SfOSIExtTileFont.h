@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds fonts, text objects and the three kinds of text box for scripts.
+void SrRegisterTextClasses();

@@ -6,9 +6,10 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/script/SfOSIVM.h"
-#include "game/presentation/cameras/GfLookatCamera.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/presentation/hud/GfHudDirector.h"
+#include "game/presentation/lights/GfLightDirector.h"
 #include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
 #include "game/shell/GfGame.h"
@@ -56,6 +57,7 @@ void handleProcess() {
     if (!GcGame::GetPause()) GcGame::sMainNode->Process(gCurrentTime, gDeltaTime);
     GcHudDirector::sMainHudNode->Process(gCurrentTime, gDeltaTime);
     GcTimer::Process(gCurrentTime, gDeltaTime);
+    GcLightDirector::Process(gCurrentTime, gDeltaTime);
     LoadMainCamera();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/foundation/math/SfMatrix.h"
 #include "engine/foundation/process/SfClock.h"
 
-class GcLookatCamera;
+class GcFighterCamera;
 class GcOrthoCamera;
 class GcViewPort;
 class ScOSIVirtualMachine;
@@ -48,9 +48,12 @@ public:
     static ScViewPort* GetHudView();
 
     static constexpr ScIdentifier kMainViewID{"MnVw"};
-    static inline GcLookatCamera* sMainCamera = nullptr;
+    static inline GcFighterCamera* sMainCamera = nullptr;
     static inline GcOrthoCamera* sHudCamera = nullptr;  // (0, 0) is the top left, (640, 480) the bottom right
     static ScAutoRefPtr<ScRenderNodeGroup> sMainNode;   // the root of the world
+
+    // Sets the main camera's zoom limits and the fog (GfCameraSettings.cpp). A missing table changes nothing.
+    static void LoadCameraSettings(std::string_view name);
 
     // Pause. The main loop adopts the script's wish at the start of a frame, never in the middle of one.
     static void SetPause(bool pause) { mAttemptPause = pause; }

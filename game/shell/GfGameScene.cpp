@@ -2,6 +2,7 @@
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/render/scene/SfRenderDirectors.h"
 #include "engine/render/scene/SfScreen.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/cameras/GfOrthoCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/presentation/hud/GfEffectsDirector.h"

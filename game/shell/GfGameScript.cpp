@@ -48,6 +48,7 @@ void BindFogAndVideo(ScOSIClass<>& game) {
     game.Function<&GcGame::EnableFog>("EnableFog")
         .Function<&GcGame::DisableFog>("DisableFog")
         .Function<&GcGame::SetFogRange>("SetFogRange")
+        .Function<&GcGame::LoadCameraSettings>("LoadCameraSettings")
         .Function<&GcGame::SetFogColor>("SetFogColor")
         .Function<&GcGame::SetScreenCenter>("SetScreenCenter")
         .Function<&GcGame::GetScreenCenterX>("GetScreenCenterX")

@@ -21,4 +21,7 @@ void GrRegisterScriptClasses() {
     GrRegisterDisplayElements();
     GrRegisterFighterGepetto();
     GrRegisterViewPort();
+    GrRegisterFighterCamera();
+    GrRegisterLightsFile();
+    GrRegisterLightDirector();
 }

@@ -16,20 +16,6 @@ float ToRadians(float degrees) { return std::fmod(degrees, kFullTurn) * kDegrees
 float Sine(float degrees) { return std::sin(ToRadians(degrees)); }
 float Cosine(float degrees) { return std::cos(ToRadians(degrees)); }
 
-// The hypotenuse of two sides, the longer first, without a square root.
-float ApproximateHypotenuse(float longer, float shorter) {
-    constexpr float kRootTwoLessOne = 0.414214f;
-    return longer != 0 ? longer + kRootTwoLessOne * shorter * shorter / longer : 0;
-}
-
-float ApproximateLength(const ScVector& v) {
-    float a = std::fabs(v.x), b = std::fabs(v.y), c = std::fabs(v.z);
-    if (a < b) std::swap(a, b);
-    if (b < c) std::swap(b, c);
-    if (a < b) std::swap(a, b);
-    return ApproximateHypotenuse(ApproximateHypotenuse(a, b), c);
-}
-
 // How many degrees a link may rise in one update, in which the root has moved by `move`.
 float GetMaxRise(const ScVector& move, float dt) {
     constexpr float kFastMove = 5;
@@ -261,7 +247,7 @@ void ScChain::CheckSpheres(ScFastMatrix& matrix, float parentElevation, float& e
 
     const ScPoint3d end = matrix * ScPoint3d(0, 0, -mLinkLength);
     for (std::size_t i = 0; i < mSphereCentres.size(); ++i) {
-        const float depth = mSphereRadii[i] - ApproximateLength(mSphereCentres[i] - end);
+        const float depth = mSphereRadii[i] - SrApproximateLength(mSphereCentres[i] - end);
         if (depth > 0) {
             const float push = depth / mLinkLength;
             elevation += kRadiansToDegrees * push;

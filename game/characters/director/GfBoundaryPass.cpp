@@ -79,7 +79,7 @@ bool IsStopped(const GsBoundaryResult& result) {
 bool IsWalledIn(const GcCharacter& character) {
     if (GcCharacterGroup::sNumberOfCameraTargets == 1 || gCameraWantsFrustumOff) return false;
     return character.HasFlag(kKeptInView) &&
-           (!character.HasFlag(kCameraTarget) || static_cast<GcFighterCamera*>(GcGame::sMainCamera)->mAtZoomOutLimit);
+           (!character.HasFlag(kCameraTarget) || GcGame::sMainCamera->mAtZoomOutLimit);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void GcBoundaryPass::KeepInView(Body& body) {
     if (!IsWalledIn(character) || !body.IsMoving(kLeastStepForFrustum)) return;
 
     GsBoundaryResult result;
-    const GcCollisionFrustum& walls = static_cast<GcFighterCamera*>(GcGame::sMainCamera)->GetCollisionFrustum();
+    const GcCollisionFrustum& walls = GcGame::sMainCamera->GetCollisionFrustum();
     if (!character.mCollisionPhysics->BoundaryCollisionWith(walls, body.displacement, result)) return;
 
     body.moved = true;

@@ -7,7 +7,7 @@
 #include "game/characters/GfCharacter.h"
 #include "game/combat/moves/GfGrabButton.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
-#include "game/presentation/cameras/GfLookatCamera.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
 
 namespace {

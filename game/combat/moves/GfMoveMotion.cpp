@@ -98,7 +98,7 @@ float GcMoveInterpreter::ComputeOrientation() {
 }
 
 void GcMoveInterpreter::SetTransVelocities() {
-    const auto& camera = *static_cast<GcFighterCamera*>(GcGame::sMainCamera);
+    const auto& camera = *GcGame::sMainCamera;
     if (camera.GetCameraAIMode() == GcFighterCamera::CameraAIModes::kDebugCameraMode) return;
 
     const bool jumpStarts = std::exchange(mJumpRequest, false);

@@ -4,7 +4,7 @@
 #include "engine/foundation/registry/SfDirector.h"
 #include "engine/render/scene/SfRenderDirectors.h"
 #include "engine/render/scene/SfScreen.h"
-#include "game/presentation/cameras/GfLookatCamera.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
 
 namespace {
@@ -23,8 +23,8 @@ GcViewPort::GcViewPort(std::int32_t x, std::int32_t y, std::int32_t width, std::
     : ScViewPort(id, {}) {
     SetBoundingRect(x, y, width, height);
 
-    mCameraNode = SrNew<ScRenderNode>(
-        new GcLookatCamera(kFirstEye, kZeroPoint3d, kYAxis, kFieldOfViewDegrees, kAspect, kNearDistance, kFarDistance));
+    mCameraNode = SrNew<ScRenderNode>(new GcFighterCamera(kFirstEye, kZeroPoint3d, kYAxis, kFieldOfViewDegrees, kAspect,
+                                                          kNearDistance, kFarDistance));
     ScDirector::Add(mCameraNode.Get(), id, ScCameraDirector::kCameraDirector);
     // The main loop itself processes the main camera.
     if (id != GcGame::kMainViewID) gProcessManager->AddProcess(mCameraNode.Get(), kCameraPriority);
@@ -32,7 +32,7 @@ GcViewPort::GcViewPort(std::int32_t x, std::int32_t y, std::int32_t width, std::
     ScScreenManager::sPrimaryScreen->AddViewPort(this);
 }
 
-GcLookatCamera* GcViewPort::GetCamera() const { return static_cast<GcLookatCamera*>(mCameraNode->GetRenderObject()); }
+GcFighterCamera* GcViewPort::GetCamera() const { return static_cast<GcFighterCamera*>(mCameraNode->GetRenderObject()); }
 
 void GcViewPort::SetBoundingRect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
     const ScPoint2d corner{static_cast<float>(x), static_cast<float>(y)};
@@ -40,7 +40,7 @@ void GcViewPort::SetBoundingRect(std::int32_t x, std::int32_t y, std::int32_t wi
 }
 
 void GcViewPort::WorldToScreen(const ScPoint3d& point) {
-    GcLookatCamera& camera = *GetCamera();
+    GcFighterCamera& camera = *GetCamera();
     camera.UpdateProjection();
     ScPoint3d clip = point;
     SrPointXMatrix(clip, camera.GetViewMatrix());

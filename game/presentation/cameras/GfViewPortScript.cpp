@@ -2,6 +2,7 @@
 #include "engine/foundation/core/SfNumeric.h"
 #include "engine/render/scene/SfScreen.h"
 #include "engine/script/SfOSIClass.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/shell/GfScriptClasses.h"
 
@@ -38,6 +39,7 @@ void OSIGcViewPortMoveViewToBack(const GcViewPort& viewPort) {
 void GrRegisterViewPort() {
     ScOSIClass<GcViewPort>("GcViewPort")
         .Function<&OSIGcViewPortCreate>("Create")
+        .Function<&GcViewPort::GetCamera>("GetCamera")
         .Setter<&GcViewPort::mVisible>("SetVisible")
         .Getter<&GcViewPort::mVisible>("GetVisible")
         .Function<&GcViewPort::SetBoundingRect>("SetBoundingRect")

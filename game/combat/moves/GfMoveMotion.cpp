@@ -98,8 +98,7 @@ float GcMoveInterpreter::ComputeOrientation() {
 }
 
 void GcMoveInterpreter::SetTransVelocities() {
-    const auto& camera = *GcGame::sMainCamera;
-    if (camera.GetCameraAIMode() == GcFighterCamera::CameraAIModes::kDebugCameraMode) return;
+    if (GcGame::sMainCamera->GetCameraAIMode() == GcFighterCamera::CameraAIModes::kDebugCameraMode) return;
 
     const bool jumpStarts = std::exchange(mJumpRequest, false);
     if (jumpStarts && !StartJump()) return;

@@ -5,8 +5,7 @@
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/shell/GfGame.h"
-#include "tests/game/support/GameTest.h"
-#include "tests/support/Near.h"
+#include "tests/game/support/WorldTest.h"
 #include "tools/tables/CameraTables.h"
 #include "tools/tables/SplineTable.h"
 
@@ -138,6 +137,124 @@ TEST_F(FighterCamera, SettingsSetTheZoomLimitsAndTheFogUnlessTheTableIsUnusable)
     EXPECT_TRUE(foggy());
     Execute(R"(GcGame::LoadCameraSettings("clear.slb");)");
     EXPECT_FALSE(foggy());
+}
+
+// The camera watches from a straight rail along x, 2000 in front of the arena's middle.
+class Framing : public WorldTest {
+protected:
+    void Start(std::initializer_list<ScPoint3d> places, std::string_view onEvent = "") {
+        mDisc.Add("rail.slb", tools::WriteCameraSpline({{0, {-2000, 300, 2000}}, {1, {2000, 300, 2000}}}));
+        BootWorld(kScript + std::string(onEvent));
+        int player = 0;
+        for (const ScPoint3d& place : places) mFighters.push_back(&AddFighter(++player, place));
+        Settle();
+        Execute(R"(gCamera.SetCameraAISpline(Spline("rail.slb"), 0); gCamera.SetCameraAIMode(2);
+                   gCamera.CameraCutScene();)");
+    }
+
+    float ScreenX(std::size_t fighter) const {
+        GcGame::GetMainView()->WorldToScreen(mFighters[fighter]->GetPosition());
+        return GcGame::GetMainView()->mScreenPoint.x;
+    }
+
+    std::vector<GcCharacter*> mFighters;
+};
+
+TEST_F(Framing, ACutSceneSnapsTwiceAndThenTheCameraEases) {
+    Start({{400, 0, 0}, {600, 0, 0}});
+    Execute("gCamera.TurnOffFrustum();");
+    mFighters[0]->MoveToPosition({440, 0, 0});
+    RunFrames();
+    EXPECT_TRUE(Near(Target(), {500, 80, 0}, 0.1f));
+    // 802.04 from the target, since the anchor's 2012.06 is estimated as 2010.02.
+    EXPECT_TRUE(Near(Eye(), {500, 167.70f, 797.23f}, 0.3f));
+    EXPECT_TRUE(gCameraWantsFrustumOff);
+
+    mFighters[0]->MoveToPosition({488, 0, 0});
+    RunFrames();
+    EXPECT_FALSE(gCameraWantsFrustumOff);
+    EXPECT_NEAR(Target().x, 520, 0.01f);
+    RunFrames();
+    EXPECT_NEAR(Target().x, 521, 0.01f) << "a 60th of a second over 0.4, of the 24 that are left";
+
+    // At rest the anchor is an eighth of its 2012 above the target, and the eye on the line between them.
+    RunFrames(400);
+    EXPECT_TRUE(Near(Target(), {544, 80, 0}, 0.1f));
+    EXPECT_TRUE(Near((Eye() - Target()).Normalized(), ScVector(0, 251.5f, 2000).Normalized(), 0.001f));
+}
+
+TEST_F(Framing, ItPullsBackAsFightersPartUntilItsWallsStopThemAndThenClosesInAgain) {
+    Start({{-50, 0, 0}, {150, 0, 0}});
+    Execute("gCamera.SetMaxDist(5000);");
+    RunFrames(100);
+    EXPECT_LT(Eye().z, 900);
+
+    Do("pad 1 stick -1 0");
+    Do("pad 2 stick 1 0");
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        ASSERT_GT(ScreenX(0), 0) << frame;
+        ASSERT_LT(ScreenX(1), 640) << frame;
+    }
+    EXPECT_TRUE(Camera().mAtZoomOutLimit);
+    EXPECT_NEAR(Eye().z, 2097, 2) << "100 behind the anchor, which is a quarter as high as it is far";
+    EXPECT_LT(ScreenX(0), 30);
+    EXPECT_GT(ScreenX(1), 610);
+
+    Do("pad 1 stick 0 0");
+    Do("pad 2 stick 0 0");
+    mFighters[0]->MoveToPosition({-50, 0, 0});
+    mFighters[1]->MoveToPosition({150, 0, 0});
+    RunFrames(400);
+    EXPECT_FALSE(Camera().mAtZoomOutLimit);
+    EXPECT_LT(Eye().z, 900);
+}
+
+TEST_F(Framing, ASpreadOutGroupIsSeenWithItsWidestPairAtEqualAngles) {
+    Start({{-400, 0, 500}, {-300, 0, 0}, {900, 0, -500}, {-200, 0, 0}});
+    RunFrames(10);
+    mFighters[1]->MoveToPosition({-100, 0, 0});  // the pair is chosen only when someone moves
+    RunFrames(400);
+    EXPECT_NEAR(ScreenX(0) + ScreenX(2), 640, 10);
+    const ScVector view = Target() - Eye();
+    EXPECT_NEAR(Eye().x + view.x * (2000 - Eye().z) / view.z, 250, 5) << "the anchor is beside the pair's middle";
+}
+
+TEST_F(Framing, WithNobodyToFrameItKeepsItsZoom) {
+    Start({});
+    RunFrames(400);
+    EXPECT_TRUE(Near(Target(), {0, 500, 0}, 0.1f)) << "it rises until it is 200 above the rail";
+    EXPECT_NEAR(Eye().z, 800, 20);
+}
+
+TEST_F(Framing, TheCutoffReportsAHumanOnceButACameraTargetInEveryFrame) {
+    Start({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}, {100, 0, 300}});
+    mFighters[0]->ClearFlag(GeCharacterFlag::kCameraTarget);
+    mFighters[0]->SetFlag(GeCharacterFlag::kFramedByCamera);
+    Execute("gCamera.SetCutoff(150, -100, -100, 100, -1);");
+    RunFrames(2);
+    const GameEvent once{GeEvent::kPastCameraCutoff, {mFighters[0]}};
+    const GameEvent always{GeEvent::kPastCameraCutoff, {mFighters[1]}};
+    for (int round = 0; round < 2; ++round) {
+        Execute("gCamera.SetCutoff(150, -100, -100, 100, 1);");
+        RunFrames(3);
+        EXPECT_EQ(TakeEvents(GeEvent::kPastCameraCutoff), (GameEvents{always, once, always, always}));
+    }
+    EXPECT_FALSE(mFighters[0]->HasFlag(GeCharacterFlag::kFramedByCamera));
+}
+
+TEST_F(Framing, TheScriptMayRemoveEveryoneAndDropTheSplineAtTheCutoff) {
+    Start({{0, 0, 0}, {100, 0, 0}, {200, 0, 0}}, R"(
+        entry OnEvent(event) {
+            if (event != 17) return;
+            for (var id = 'cnt1'; id <= 'cnt3'; id++) GcCharacterDirector::Remove(id);
+            gCamera.SetCameraAIMode(0);
+        })");
+    RunFrames(3);
+    Execute("gCamera.SetCutoff(-500, 500, -500, 500, 1);");
+    RunFrames(3);
+    EXPECT_EQ(TakeEvents(GeEvent::kPastCameraCutoff).size(), 1u);
+    EXPECT_EQ(GcCharacterDirector::sCharacters.size(), 1u);
 }
 
 }  // namespace

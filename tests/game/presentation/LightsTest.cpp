@@ -1,7 +1,9 @@
 #include "game/characters/director/GfCharacterDirector.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/lights/GfLightDirector.h"
-#include "tests/game/support/GameTest.h"
-#include "tests/support/Near.h"
+#include "game/shell/GfGame.h"
+#include "tests/game/support/WorldTest.h"
+#include "tests/support/Picture.h"
 #include "tools/tables/LightsTable.h"
 
 namespace {
@@ -29,13 +31,7 @@ Numbers NumbersOf(const GcReturnLights& lights) {
     return numbers;
 }
 
-GcCharacter& AddBystander(ScIdentifier id) {
-    GcCharacterDirector::Add("", ScIdentifier("none"), true, id, ScIdentifier(0));
-    GcCharacterDirector::Show(id);
-    return *GcCharacterDirector::Get(id);
-}
-
-using Lights = GameTest;
+using Lights = WorldTest;
 
 TEST_F(Lights, SlotsAreHandedOutInTurnUntilNoneIsLeft) {
     Boot();
@@ -109,9 +105,8 @@ TEST_F(Lights, AFadeCoversAShareOfWhatIsLeftAndEndsOnlyIfShorterThanAFrame) {
 }
 
 TEST_F(Lights, ACharacterGetsTheStrongestWhereItStandsButInACrowdOnlyTheDirectional) {
-    Boot();
-    GcCharacter& character = AddBystander(ScIdentifier(1));
-    character.SetPosition({1000, 0, 0});
+    BootWorld();
+    const GcCharacter& character = AddFighter(1, {1000, 0, 0});
     AddLight(1, kDirectional, 0.7f);
     AddLight(2, kPoint, 9, {500, 0, 0});                               // just out of reach
     AddLight(3, kPoint, 1, {1000, 300, 0});                            // two thirds
@@ -126,8 +121,45 @@ TEST_F(Lights, ACharacterGetsTheStrongestWhereItStandsButInACrowdOnlyTheDirectio
     AddLight(6, kPoint, 2, {1000, 0, 0});
     EXPECT_EQ(NumbersOf(Director::GetCharacterLights(character)), (Numbers{5, 6, 3, 4}));
 
-    for (std::uint32_t id = 2; id <= 5; ++id) AddBystander(ScIdentifier(id));
+    for (std::uint32_t id = 2; id <= 5; ++id) Spawn(mFighter.id, ScIdentifier(id), true, kZeroPoint3d);
     EXPECT_EQ(NumbersOf(Director::GetCharacterLights(character)), (Numbers{1, kNull, kNull, kNull}));
+}
+
+TEST_F(Lights, AnAttachedLightFollowsItsBoneUntilTheCharacterIsRemoved) {
+    BootWorld("entry Attach(character, bone) { GcLightDirector::AttachToCharacter(2, character, bone, 0, 0, 0); }");
+    AddLight(0, kPoint, 1);
+    const GcLightRecord& light = *Director::GetArenaLights()[0];
+    GcCharacter& hero = AddFighter(1);
+    Call("Attach", &hero, GrBoneIdentifier(GeBone::kHead));
+    hero.MoveToPosition({200, 0, 0});
+    Settle();
+    EXPECT_TRUE(Near(light.mPosDir, {200, 160, 0}, 0.1f));
+
+    GcCharacterDirector::Remove(hero.GetID());
+    RunFrames();
+    EXPECT_TRUE(Near(light.mPosDir, {200, 160, 0}, 0.1f));
+}
+
+TEST_F(Lights, ARedPointLightTintsOnlyTheFighterNearIt) {
+    mOptions.display = platform::Display::kOffscreen;
+    mFighter.color = tools::kWhite;
+    mDisc.Add("lights.slb", tools::WriteLightsTable({
+                                {.type = GeLightType::kDirectional, .posDir{0, 0, -1}, .color{100, 100, 100}},
+                                {.posDir{-250, 90, 150}, .color{255, 0, 0}, .farStart = 300, .farEnd = 400},
+                            }));
+    BootWorld(R"(entry Setup() { GcLightDirector::LoadLights("lights.slb"); })");
+    AddFighter(1, {-250, 0, 0});
+    AddFighter(2, {250, 0, 0});
+    GcGame::sMainCamera->SetCameraPosition({0, 90, 1000});
+    GcGame::sMainCamera->SetTargetPosition({0, 90, 0});
+    Settle();
+
+    const Picture picture;
+    const Rgb near = picture.At(125, 240);
+    const Rgb far = picture.At(515, 240);
+    EXPECT_GT(near.red, near.green + 30);
+    EXPECT_GT(far.green, 20);
+    EXPECT_EQ(far.red, far.green);
 }
 
 }  // namespace

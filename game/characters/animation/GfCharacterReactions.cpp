@@ -70,6 +70,7 @@ GeReaction GcCharacter::React(GcCharacter* attacker) {
     return DoReaction(hit, attacker);
 }
 
+// Scripts also pass the point that the hit comes from, but no reaction depends on it.
 GeReaction GcCharacter::ForceReaction(GeReaction type, GeHitDirection direction, GeHitLevel level, const ScPoint3d&,
                                       GcCharacter* attacker) {
     // A thrown object hits on behalf of its thrower.

@@ -122,8 +122,8 @@ public:
     // After it: moves the character and poses its bones.
     bool Process(float time, float deltaTime) override;
 
-    // How far the animation will carry the pelvis over the ground in this frame.
-    ScVector PredictRootMotion(float deltaTime);
+    // How far the animation will carry the pelvis over the ground in this frame. It poses that one bone to find out.
+    ScVector PredictRootMotion();
 
     bool IsOutOfView() const { return mOutOfView; }
 

@@ -92,7 +92,7 @@ GcBoundaryPass::Body::Body(GcCharacter& owner, float deltaTime) : character(&own
     ScPoint3d destination = owner.GetPosition();
     float wantedYaw = 0;
     mover.ComputeMotion(displacement, wantedYaw, deltaTime);
-    rootMotion = owner.PredictRootMotion(deltaTime);
+    rootMotion = owner.PredictRootMotion();
     displacement = Turned(displacement + mover.mCollisionPush + rootMotion, -ParentYaw(owner));
     destination += displacement;
 

@@ -77,7 +77,7 @@ ScFastMatrix GcCharacter::PlaceBody() {
     return PlaceAtMover(GetUprightMatrix(*mMoveInterpreter), -GetSpinCentre());
 }
 
-ScVector GcCharacter::PredictRootMotion(float) {
+ScVector GcCharacter::PredictRootMotion() {
     const std::int32_t pelvis = GetBoneIndex(GrBoneIdentifier(GeBone::kPelvis));
     if (pelvis == kNoBone || !mGepetto || !mGepetto->HasLoadedAnimation()) return kZeroVector;
 

@@ -167,6 +167,7 @@ bool GcCharacter::Process(float time, float deltaTime) {
     FollowCarrier(*this);
     KeepFacingTarget(*this);
     Spin(*this, deltaTime);
+    mOutOfView = false;
     if (!GetHierarchy()) return true;
 
     const bool hasFullDetail = !GcCharacterDirector::IsCrowded();
@@ -179,7 +180,6 @@ bool GcCharacter::Process(float time, float deltaTime) {
 
     // The script may just have hidden it, and its shadow must then stay off the floor.
     if (IsShown()) DetectFloor(false);
-    mOutOfView = false;
     DoCharacterHeadTracking(deltaTime);
     if (hasFullDetail) ChainEffect(deltaTime);
     return true;

@@ -5,6 +5,7 @@
 #include "game/combat/moves/GfMoveFlags.h"
 #include "tests/game/support/GameTest.h"
 #include "tools/animation/AnimationWriter.h"
+#include "tools/archive/UfsWriter.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ protected:
 
     void SetUp() override {
         mDisc.Add("walk.bkd", Slide(0, 20)).Add("jump.bkd", Slide(110, 130));
+        mDisc.AddLoose("HERO.MOV", tools::UfsWriter().Add("roll.bkd", Slide(5, 25)).Build());
         BootScript("var gPlayer; entry Take(player) { gPlayer = player; }");
         mPlayer = SrNew<GcFighterGepetto>(ScIdentifier("hero"));
     }
@@ -87,6 +89,19 @@ TEST_F(Gepetto, DoesNotBlendFromNothingOrFromItself) {
     EXPECT_FALSE(mPlayer->HasLoadedAnimation());
     EXPECT_FALSE(blendsInto(kJump));
     EXPECT_TRUE(mPlayer->HasLoadedAnimation());
+}
+
+TEST_F(Gepetto, APreloadedAnimationShowsItsStubUntilTheNextFrameAndLastsUntilTheFlush) {
+    constexpr ScIdentifier kRoll("roll");
+    Execute(R"(GcGame::UFSFilePreLoad("HERO.MOV"); GcGame::UFSFileRelease("HERO.MOV");)");
+    mPlayer->ActivateAnimation(kRoll, 0);
+    mPlayer->StartAtTime(1);
+    EXPECT_NEAR(PlayBack(0), 5, 1e-3f);
+    RunFrames(2);  // a new scene may sit out its first frame
+    EXPECT_NEAR(PlayBack(0), 15, 1e-3f);
+
+    Execute("GcGame::FlushCache();");
+    EXPECT_FALSE(mPlayer->LoadAnimation(kRoll)->IsLoaded());
 }
 
 TEST_F(Gepetto, ScriptsDriveItsClockAndListItsAnimations) {

@@ -67,7 +67,7 @@ std::optional<Hit> RateWeaponHit(const GcCharacter& weapon, const GcCharacter& v
     return hit;
 }
 
-bool IsGrab(GeReaction type) {
+bool IsUnblockable(GeReaction type) {
     using enum GeReaction;
     return type == kGrabbedFromFront || type == kLiftedFromFront || type == kLiftedFromBehind;
 }
@@ -78,7 +78,7 @@ Hit RateOwnHit(const GcCharacter& attacker) {
     const GcMoveListBasicEntry& move = attacker.GetCurrentMove();
     return {.values = move.hitValues,
             .juggles = move.attackFlags.Has(GeAttackFlag::kJuggles),
-            .unblockable = IsGrab(move.reaction),
+            .unblockable = IsUnblockable(move.reaction),
             .counterable = move.aiFlags2.HasAny(kStrikeFlags) && !attacker.mHeldCharacter};
 }
 

@@ -113,7 +113,7 @@ float ScChain::Update(const ScPoint3d& root, float dt) {
     constexpr float kLogOfATenth = -2.3025849f;
     const float reach = mSwingAmplitude * std::exp(kLogOfATenth / decayTime * mSwingPhase);
     const float angle = reach * std::sin(kTwoPi / period * mSwingPhase);
-    mSwingPhase += dt;
+    mSwingPhase += std::max(dt, 0.0f);
     return angle;
 }
 

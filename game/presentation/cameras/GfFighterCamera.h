@@ -56,7 +56,7 @@ public:
     // Framing (GfFighterCameraFraming.cpp) and zoom (GfFighterCameraZoom.cpp).
 
     // The next two framing steps go straight to where the camera belongs.
-    void CameraCutScene() { mCutScene = true, mAtZoomOutLimit = false; }
+    void CameraCutScene();
 
     // The range of the distance from the eye to the target. Every framing pass sets the least anew.
     void SetMinDist(float distance) { sMinDist = distance; }

@@ -136,6 +136,11 @@ void GcFighterCamera::Frame(float deltaTime) {
     ZoomCamera();
 }
 
+void GcFighterCamera::CameraCutScene() {
+    mCutScene = true;
+    mAtZoomOutLimit = false;
+}
+
 // It snaps twice, since the first snap goes by the centroid from before the script placed the fighters.
 bool GcFighterCamera::TakeSnapRequest() {
     if (!mCutScene && !sTwice) return false;

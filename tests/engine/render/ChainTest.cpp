@@ -135,7 +135,7 @@ TEST(Chain, APendulumSwingsAfterAJoltAndComesToRest) {
     // An acceleration of -10000 asks for 80 degrees, and gets 45. The jolt as it ends is weaker, and starts nothing.
     constexpr float kDrop = -10000 * kQuarterPeriod * kQuarterPeriod;
     EXPECT_EQ(chain.Update({0, kDrop, 0}, kQuarterPeriod), 0);
-    EXPECT_NEAR(chain.Update({0, kDrop, 0}, 0), 40.688f, 1e-2f);
+    for (float noTime : {0.0f, -0.1f}) EXPECT_NEAR(chain.Update({0, kDrop, 0}, noTime), 40.688f, 1e-2f);
     EXPECT_NEAR(chain.Update({0, 2 * kDrop, 0}, kQuarterPeriod), 40.688f, 1e-2f);
 
     float angle = 1;

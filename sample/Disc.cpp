@@ -17,7 +17,7 @@ void WriteFile(const std::filesystem::path& path, const tools::Bytes& bytes) {
 }  // namespace
 
 void Disc::Add(const std::string& archive, const tools::NamedFile& file, tools::Packing packing) {
-    mArchives[archive].Add(file.name, file.bytes, packing);
+    mArchives[archive].Add(std::filesystem::path(file.name).filename().string(), file.bytes, packing);
 }
 
 void Disc::Add(const std::string& archive, const tools::NamedFiles& files, tools::Packing packing) {

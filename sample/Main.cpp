@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "sample/Disc.h"
+#include "sample/fight/Fight.h"
 #include "tools/script/ScriptCompiler.h"
 
 namespace sample {
@@ -15,10 +16,17 @@ void AddMainScript(Disc& disc, const tools::ScriptReader& scripts) {
     disc.Add(kStartUpArchive, image, tools::Packing::kLzss);
 }
 
+void AddFight(Disc& disc) {
+    disc.Add(kStartUpArchive, ObjectTable());
+    disc.Add(kFightArchive, FighterFiles());
+    disc.Add(kFightArchive, ArenaFiles());
+}
+
 // A line for each part of the disc.
 Disc MakeDisc(const tools::ScriptReader& scripts) {
     Disc disc;
     AddMainScript(disc, scripts);
+    AddFight(disc);
     return disc;
 }
 

@@ -121,14 +121,10 @@ Mesh TorchStand(const Post& torch) {
 }
 
 Mesh Basin() {
-    const auto& [low, high] = kBasin;
-    const auto& [waterLow, waterHigh] = kWater;
     constexpr float kBedHeight = 4;
-    return tools::Merged({Slab({low, {high.x, high.y, waterLow.z}}, kStone),
-                          Slab({{low.x, 0, waterHigh.z}, high}, kStone),
-                          Slab({{low.x, 0, waterLow.z}, {waterLow.x, high.y, waterHigh.z}}, kStone),
-                          Slab({{waterHigh.x, 0, waterLow.z}, {high.x, high.y, waterHigh.z}}, kStone),
-                          Lid(Course(kWater, 0, kBedHeight, 0), kPool, kWallCell)});
+    Mesh mesh = Lid(Course(kWater, 0, kBedHeight, 0), kPool, kWallCell);
+    for (const Solid& side : kBasinRim) mesh.Append(Slab(side, kStone));
+    return mesh;
 }
 
 // Round the floor and not under it, where it would only be drawn over.

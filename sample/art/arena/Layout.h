@@ -54,6 +54,11 @@ inline constexpr Post kTorches[] = {
 // The basin's outside, and the water within its rim. The water's surface is not part of the model.
 inline constexpr Solid kBasin{{-720, 0, 200}, {-400, 28, 460}};
 inline constexpr Solid kWater{{-696, 0, 224}, {-424, 20, 436}};
+inline constexpr Solid kBasinRim[] = {
+    {kBasin.minimum, {kBasin.maximum.x, kBasin.maximum.y, kWater.minimum.z}},
+    {{kBasin.minimum.x, 0, kWater.maximum.z}, kBasin.maximum},
+    {{kBasin.minimum.x, 0, kWater.minimum.z}, {kWater.minimum.x, kBasin.maximum.y, kWater.maximum.z}},
+    {{kWater.maximum.x, 0, kWater.minimum.z}, {kBasin.maximum.x, kBasin.maximum.y, kWater.maximum.z}}};
 
 // The camera must stay within this distance of the origin, and see twice as far.
 inline constexpr float kSkyRadius = 2600;

@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "sample/art/fighter/Figure.h"
 
@@ -10,6 +10,7 @@
 namespace sample {
 
 inline constexpr float kClipFramesPerSecond = 60;
+constexpr float Seconds(int frames) { return frames / kClipFramesPerSecond; }
 
 // The speeds, in units a second, at which hands and feet do not slip.
 inline constexpr float kWalkSpeed = 150;
@@ -33,23 +34,25 @@ struct Strike {
 };
 
 struct Clip {
-    const char* id = "";  // of the move, and the name of its file
+    ScIdentifier id{};  // of the move, and the name of its file
     Motion (*motion)() = nullptr;
     int frames = 0;
     bool loops = false;
     std::optional<Strike> strike{};
     std::optional<FrameSpan> chain{};   // a press in here leads to the next blow, best started as the span ends
-    std::optional<FrameSpan> parry{};   // a blow that arrives in here is countered
     std::optional<FrameSpan> weapon{};  // the sabre is in the hand
     std::optional<int> grab{};          // the hands close on a load
     std::optional<int> release{};       // a load, a victim or a fireball leaves the hands
     std::optional<int> impact{};        // the body or the weapon meets the ground
 };
 
+// The four letters.
+std::string ToString(ScIdentifier id);
+
 std::span<const Clip> FighterClips();
 
 // Throws if there is none.
-const Clip& FighterClip(std::string_view id);
+const Clip& FighterClip(ScIdentifier id);
 
 // The ".bkd" file. Throws if the motion is not as long as the clip says.
 tools::Bytes WriteClip(const Clip& clip);

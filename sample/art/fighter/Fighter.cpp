@@ -18,6 +18,13 @@ constexpr tools::BoneChain kPonytail{.firstBone = GrBoneIndex(PonytailBone(0)),
                                      .linkLength = kPonytailLinkLength,
                                      .stiffness = 1.5f};
 
+// Blows are tested only where two fighters' bounding spheres meet, and the sphere also decides what is in view.
+tools::Bounds WithReach(tools::Bounds bounds) {
+    constexpr float kReach = 170;
+    bounds.radius = kReach;
+    return bounds;
+}
+
 std::string FolderOf(const std::string& id) { return "Models/" + id + "/"; }
 
 tools::NamedFiles OutfitFiles(const std::string& id, const ColorScheme& scheme) {
@@ -45,7 +52,7 @@ tools::NamedFiles FighterModelFiles(const std::string& id, const ColorScheme& sc
     const Mesh body = FighterBody();
     tools::NamedFiles files{{name + "0.mdl", WriteModel(FighterSkeleton().Skin(body))},
                             {name + "0.bhd", FighterSkeleton().Write()},
-                            {name + "0.bbb", WriteBounds(BoundsOf(body))},
+                            {name + "0.bbb", WriteBounds(WithReach(BoundsOf(body)))},
                             {name + "0.bci", tools::WriteChains({kPonytail})}};
     Append(files, OutfitFiles(id, scheme));
     Append(files, ShadowFiles(name + "s"));
@@ -54,7 +61,8 @@ tools::NamedFiles FighterModelFiles(const std::string& id, const ColorScheme& sc
 
 tools::NamedFiles FighterAnimationFiles(const std::string& id) {
     tools::NamedFiles files;
-    for (const Clip& clip : FighterClips()) files.push_back({FolderOf(id) + clip.id + ".bkd", WriteClip(clip)});
+    for (const Clip& clip : FighterClips())
+        files.push_back({FolderOf(id) + ToString(clip.id) + ".bkd", WriteClip(clip)});
     return files;
 }
 

@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "game/characters/GfCharacterFlags.h"
+#include "sample/art/fighter/Clips.h"
+#include "sample/fight/Moves.h"
+
+namespace sample {
+namespace {
+
+using Event = _GcAnimationEvent;
+using Events = std::vector<Event>;
+using enum GeCharacterFlag;
+
+// These have no handler, and so reach the script. scripts/fight/moves.ember has the same names.
+constexpr ScIdentifier kKneedCue("knee");
+constexpr ScIdentifier kFlooredCue("flor");
+
+// For flags of word 2.
+Event FlagEvent(ScIdentifier type, int frame, GcCharacterFlags flags) {
+    constexpr std::uint32_t kWord = 2;
+    return {type, Seconds(frame), {flags.GetWord(kWord), kWord}};
+}
+
+// What follows from the clip's own description.
+Events Handling(const Clip& clip) {
+    Events events;
+    if (clip.strike) {
+        events.push_back(
+            {Activate_Spheres_Event, Seconds(clip.strike->frames.begin), {GrBoneIdentifier(clip.strike->bone)}});
+        events.push_back({Deactivate_All_Spheres_Event, Seconds(clip.strike->frames.end)});
+    }
+    if (clip.weapon) {
+        events.push_back({Model_Show_Event, Seconds(clip.weapon->begin), {kSabre}});
+        events.push_back({Model_Hide_Event, Seconds(clip.weapon->end), {kSabre}});
+    }
+    if (clip.grab) events.push_back({Grab_Event, Seconds(*clip.grab)});
+    return events;
+}
+
+// A fighter who is knocked down cannot be hit until it is up again.
+Events Consequences(const Clip& clip) {
+    const auto is = [&](const char(&id)[5]) { return clip.id == ScIdentifier(id); };
+    const Event floored = FlagEvent(Activate_Character_Flags_Event, 0, {{kInvulnerable, kLandsKnockedDown}});
+    const int kneeFrame = FighterClip(ScIdentifier("knee")).strike->frames.begin;
+    if (is("thrw")) return {{Throw_Event, Seconds(*clip.release)}};
+    if (is("kdwn")) return {floored, {kFlooredCue, Seconds(*clip.impact)}};
+    if (is("held")) return {floored, {kKneedCue, Seconds(kneeFrame)}, {kFlooredCue, Seconds(*clip.impact)}};
+    if (is("tmbl")) return {floored};
+    if (is("crsh")) return {FlagEvent(Deactivate_Character_Flags_Event, 0, {kLandsKnockedDown})};
+    if (is("gtup")) return {FlagEvent(Deactivate_Character_Flags_Event, clip.frames - 1, {kInvulnerable})};
+    return {};
+}
+
+}  // namespace
+
+std::vector<tools::AnimationEvents> FighterEvents() {
+    std::vector<tools::AnimationEvents> animations;
+    for (const Clip& clip : FighterClips()) {
+        Events events = Handling(clip);
+        for (const Event& event : Consequences(clip)) events.push_back(event);
+        std::ranges::stable_sort(events, {}, &Event::time);
+        if (!events.empty()) animations.push_back({clip.id, events});
+    }
+    return animations;
+}
+
+}  // namespace sample

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/NamedFile.h"
+
+// What makes a game of the art: the tables that scripts/fight/ plays by.
+namespace sample {
+
+// The game reads an animation afresh at every change of move, so this stays open throughout a fight.
+inline constexpr char kFightArchive[] = "UFSFILES/FIGHT.UFS";
+
+// The four fighters, and the animation set that they share.
+tools::NamedFiles FighterFiles();
+
+// The courtyard with its crates, lights, camera and starting places.
+tools::NamedFiles ArenaFiles();
+
+// The kinds of object in the arena. The game reads this as it starts.
+tools::NamedFile ObjectTable();
+
+}  // namespace sample

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/foundation/math/SfAngle.h"
+#include "game/characters/GfCharacterAngles.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/characters/director/GfCollisionReport.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
@@ -32,12 +32,10 @@ bool Exceeds(const ScVector& v, float limit) {
     return std::abs(v.x) > limit || std::abs(v.y) > limit || std::abs(v.z) > limit;
 }
 
-// Radians; 0 unless it is nested.
+// Degrees; 0 unless it is nested.
 float ParentYaw(const GcCharacter& character) {
-    return character.IsNested() ? character.mParentCharacter->GetOrientation() * kDegreesToRadians : 0;
+    return character.IsNested() ? character.mParentCharacter->GetOrientation() : 0;
 }
-
-ScVector Turned(const ScVector& v, float yaw) { return yaw != 0 ? ScFastMatrix::RotationY(yaw) * v : v; }
 
 bool IsSpared(const GcCharacter& a, const GcCharacter& b) {
     if (a.mHeldCharacter == &b || a.mThrower == &b) return true;
@@ -93,7 +91,7 @@ GcBoundaryPass::Body::Body(GcCharacter& owner, float deltaTime) : character(&own
     float wantedYaw = 0;
     mover.ComputeMotion(displacement, wantedYaw, deltaTime);
     rootMotion = owner.PredictRootMotion();
-    displacement = Turned(displacement + mover.mCollisionPush + rootMotion, -ParentYaw(owner));
+    displacement = GrTurnByYaw(displacement + mover.mCollisionPush + rootMotion, -ParentYaw(owner));
     destination += displacement;
 
     physics.Transform(destination, owner.GetOrientation(), /*absolute=*/true);
@@ -118,7 +116,7 @@ void GcBoundaryPass::Body::Stop() {
 }
 
 void GcBoundaryPass::Body::Commit() {
-    ScVector step = Turned(displacement, ParentYaw(*character)) - rootMotion;
+    ScVector step = GrTurnByYaw(displacement, ParentYaw(*character)) - rootMotion;
     if (Exceeds(step, kLeastStep)) {
         character->mMoveInterpreter->mCollisionPush = step;
     } else {

@@ -64,7 +64,9 @@ void ApplyRow(GcCharacter& character, const GsObjectRow& row) {
 
 void LoadObject(const GsArenaPlacement& placement, const Instance& instance) {
     const ScIdentifier characterID = instance.row.characterID;
-    if (!GcCharacterDirector::Add(SrAsString(characterID), characterID, /*isHuman=*/false, instance.id, {})) return;
+    const ScIdentifier animationSetID = characterID;
+    if (!GcCharacterDirector::Add(SrAsString(characterID), characterID, /*isHuman=*/false, instance.id, animationSetID))
+        return;
 
     GcCharacter* character = GcCharacterDirector::Get(instance.id);
     if (!character) return;  // an id of 0 has asked for an automatic one

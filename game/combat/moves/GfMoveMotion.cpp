@@ -33,12 +33,6 @@ float YawOf(const ScVector& direction) {
     return direction.x < 0 ? -angle : angle;
 }
 
-ScVector TurnedBy(const ScVector& vector, float degrees) {
-    const float sine = std::sin(degrees * kDegreesToRadians);
-    const float cosine = std::cos(degrees * kDegreesToRadians);
-    return {vector.x * cosine + vector.z * sine, vector.y, vector.z * cosine - vector.x * sine};
-}
-
 bool LeadsToRunningJump(const GcMoveListBasicEntry& move) {
     return move.type.HasAny({GeMoveType::kRun, GeMoveType::kDash});
 }
@@ -93,7 +87,7 @@ float GcMoveInterpreter::ComputeOrientation() {
     const float parentYaw = parent ? parent->GetOrientation() : 0;
 
     const float yaw = mMotionMagnitude > 0 && !mClimbing ? YawOf(mMotionDirection) - parentYaw : mOrientation;
-    if (parent) mMotionDirection = TurnedBy(mMotionDirection, -parentYaw);
+    if (parent) mMotionDirection = GrTurnByYaw(mMotionDirection, -parentYaw);
     return yaw;
 }
 
@@ -217,7 +211,7 @@ void GcMoveInterpreter::SetOrientation(float degrees) {
     // The mover swings round the body, so that the body stays where it is.
     if (mCharacter.mCharacterID != kBossCharacterID) {
         const ScPoint3d body = mCharacter.GetPosition();
-        const ScVector offset = TurnedBy(mPosition - body, LimitAngle(degrees - mOrientation));
+        const ScVector offset = GrTurnByYaw(mPosition - body, LimitAngle(degrees - mOrientation));
         SetPosition({body.x + offset.x, mPosition.y, body.z + offset.z});
     }
     mOrientation = LimitAngle(degrees);

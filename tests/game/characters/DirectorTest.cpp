@@ -114,6 +114,24 @@ TEST_F(Characters, ALandingIsReportedOnceUnlessThePlatformIsRemovedFirst) {
     EXPECT_TRUE(TakeEvents(kLandingCollision).empty());
 }
 
+TEST_F(Characters, AJumpEndsAtACeilingAndIsReported) {
+    BootWithPedestal();
+    GcCharacter& ceiling = AddPedestal({0, 230, 0});
+    ceiling.SetFlag(kReportsContacts);
+    GcCharacter& hero = AddFighter(1);
+    Settle();
+    Tap(1, "Y");
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        ASSERT_LT(hero.GetPosition().y, 230 - 180 + 0.1);
+    }
+    const GameEvents bumps = TakeEvents(kHeadCollision);
+    ASSERT_EQ(bumps.size(), 1);
+    EXPECT_EQ(bumps[0].values.at(0), &hero);
+    EXPECT_EQ(bumps[0].values.at(1), &ceiling);
+    EXPECT_NEAR(hero.GetPosition().y, 0, 0.1);
+}
+
 TEST_F(Characters, WalkingOffABlockOrHavingItHiddenFallsToTheFloor) {
     BootWithPedestal();
     AddPedestal({});
@@ -308,6 +326,12 @@ TEST_F(Arenas, AreAddedResetRemovedAndAddedAgainWithTheSameIds) {
     EXPECT_EQ(Director::GetLoadedObjectCount(kCrates), 0);
     AddArena();
     expectAsPlaced();
+}
+
+TEST_F(Arenas, AnObjectHasTheMovesOfItsOwnFiles) {
+    mProp.moveData = tools::MoveData{.baseDamage = 7};
+    BootArena({{.object = kCrates}});
+    EXPECT_EQ(Instance(kCrates, 0)->mMoveInterpreter->GetData().baseDamage, 7);
 }
 
 TEST_F(Arenas, ATierIsShownOnlyAsItBecomesCurrentAndWithoutDetailInACrowd) {

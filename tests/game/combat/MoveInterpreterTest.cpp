@@ -104,10 +104,44 @@ TEST_F(MoveTest, ARunningJumpKeepsItsSpeedAndLands) {
     EXPECT_EQ(TakeEvents(GeEvent::kLanded), (GameEvents{{GeEvent::kLanded, {mHero}}}));
     EXPECT_NEAR(mHero->GetPosition().y, 0, 0.1f);
 
-    // What it carried is not in the next jump.
+    // What it carried is neither in the next fall nor in the next jump.
+    Settle();
+    mHero->MoveToPosition({0, 100, 0});
+    mHero->Fall();
+    EXPECT_TRUE(Near(MeasureVelocity().Horizontal(), kZeroVector, 0.1f));
     Settle();
     Tap(1, "Y");
     EXPECT_TRUE(Near(MeasureVelocity().Horizontal(), kZeroVector, 0.1f));
+}
+
+TEST_F(MoveTest, ThoseThatCanJumpInTheAirDoSoOnceUntilTheyLand) {
+    mFighter.moves.push_back(mFighter.Move(kJumpMove));
+    mFighter.moves.back().id = kSecondMove;
+    mFighter.moves.back().transitions = {{GeKeyAction::kAirJump, kJumpMove}};
+    mFighter.Move(kJumpMove).transitions = {{GeKeyAction::kAirJump, kSecondMove}};
+    Start();
+    for (bool able : {false, true, true}) {
+        mHero->SetFlag(GeCharacterFlag::kCanJumpInAir, able);
+        for (int press = 0; press < 3; ++press) {
+            Tap(1, "Y");
+            RunFrames(3);
+        }
+        EXPECT_EQ(TakeMoves(), (able ? std::vector{kJumpMove, kSecondMove} : std::vector{kJumpMove}));
+        RunFrames(60);
+        Settle();
+    }
+}
+
+TEST_F(MoveTest, ALimitedTurnTakesAShareOfTheShorterWayRound) {
+    mFighter.Move(kIdleMove).flags = {GeMoveFlag::kStickTurns, GeMoveFlag::kLimitedTurn};
+    mFighter.moveData->turnRate = 125;
+    Start();
+    Mover().SetOrientation(-170);
+    Mover().SetMotionData(kXAxis, 1, 1, 0);
+    ScVector delta;
+    float yaw = 0;
+    Mover().ComputeMotion(delta, yaw, 0.1f);
+    EXPECT_NEAR(yaw, -170 - 50, 0.01f);  // 0.1 * 125 / 25 of the 100 degrees that lead to 90
 }
 
 TEST_F(MoveTest, ASecondPressChainsOnlyInsideTheWindow) {

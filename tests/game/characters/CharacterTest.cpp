@@ -400,6 +400,36 @@ TEST_F(Character, TurnsItsHeadToItsTargetWithinItsLimit) {
     }
 }
 
+TEST_F(Character, TiltsItsHeadOnlyWhileItIdles) {
+    mFighter.info = tools::CharacterInfo{.headTilt = 30};
+    BootWorld();
+    GcCharacter& hero = AddFighter(1);
+    Settle();
+    const ScVector idleGaze = GazeOf(hero);
+
+    hero.SwitchAnimation(kPunchMove);
+    RunFrames(2);
+    const ScVector sideways = hero.GetBoneMatrix(GrBoneIndex(kHead))->GetColumn(2);
+    EXPECT_TRUE(Near(GazeOf(hero), kZAxis, 0.01f));
+    EXPECT_TRUE(Near(idleGaze, kZAxis * std::sqrt(0.75f) + sideways * 0.5f, 0.01f));
+}
+
+TEST_F(Character, AddsItsParentsYawOnlyWhileItIsOutsideTheGroup) {
+    BootWorld();
+    GcCharacter& carrier = AddProp({300, 0, 0});
+    GcCharacter& rider = AddProp({0, 50, 0});
+    carrier.SetOrientation(40);
+    rider.SetOrientation(10);
+    rider.mParentCharacter = &carrier;
+    EXPECT_EQ(rider.GetOrientation(), 10);
+
+    GcCharacterDirector::Hide(rider.GetID());
+    EXPECT_EQ(rider.GetOrientation(), 50);
+    rider.SetOrientation(100);
+    EXPECT_EQ(rider.mMoveInterpreter->GetOrientation(), 60);
+    EXPECT_EQ(rider.GetPosition(), ScPoint3d(0, 50, 0)) << "the parent has no world matrix";
+}
+
 // Three bones that stick out level behind the pelvis, each 20 long.
 void AddTail(TestCharacter& fighter) {
     PlaceBone(fighter, kMisc1, kPelvis, {.x = {1, 0, 0}, .y = {0, 0, 1}, .z = {0, -1, 0}});
@@ -432,6 +462,18 @@ TEST_F(Character, LetsAChainSagAndIgnoresChainsThatAreDamaged) {
 
     chains.push_back(0);
     EXPECT_TRUE(Near(tipWith(chains), {0, 90, -40}, kClose));
+}
+
+TEST_F(Character, BendsARopesBonesUntilItHangsStraightDown) {
+    AddTail(mFighter);
+    // An unturned anchor counts as a tilt of -180 degrees: level, but upside down.
+    PlaceBone(mFighter, kMisc1, kPelvis, {.x = {-1, 0, 0}, .y = {0, 0, -1}, .z = {0, -1, 0}});
+    mFighter.chains = {Tail(tools::ChainKind::kRope)};
+    BootWorld();
+    const GcCharacter& hero = Spawn(mFighter.id, ScIdentifier("mime"), false, {});
+    RunFrames(300);
+    EXPECT_TRUE(Near(BoneOf(hero, kMisc2), {0, 70, 0}, 1));
+    EXPECT_TRUE(Near(BoneOf(hero, kMisc3), {0, 50, 0}, 1));
 }
 
 TEST_F(Character, SwingsAPendulumAfterAJolt) {

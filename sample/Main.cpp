@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "sample/Disc.h"
+#include "sample/audio/Audio.h"
 #include "sample/fight/Fight.h"
 #include "tools/script/ScriptCompiler.h"
 
@@ -27,6 +28,8 @@ Disc MakeDisc(const tools::ScriptReader& scripts) {
     Disc disc;
     AddMainScript(disc, scripts);
     AddFight(disc);
+    AddSoundEffects(disc);
+    AddTunes(disc);
     return disc;
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfReset.h"
 #include "game/shell/GfTimer.h"
+#include "engine/foundation/audio/SfMultiStream.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void handleProcess() {
     GcTimer::Process(gCurrentTime, gDeltaTime);
     GcLightDirector::Process(gCurrentTime, gDeltaTime);
     LoadMainCamera();
+    GcGame::mAudioSound.Process(ScGraphicsDriver::mViewMatrix);
 }
 
 void DrawFrame() {
@@ -83,6 +85,7 @@ void GrBeginGame() {
     static ScProcessManager processManager;
     gProcessManager = &processManager;
 
+    GcGame::mAudioSound.Init();
     GcGame::DoSetUp();
     processManager.BeginProcessing();
     GrStartFrameClock();

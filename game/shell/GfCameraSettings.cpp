@@ -3,6 +3,7 @@
 #include "engine/foundation/tables/SfSLKManager.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
+#include "engine/foundation/audio/SfMultiStream.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct GsCameraSettings {
     float fogStart = 0;
     float fogEnd = 0;
     bool reverb = false;
-    std::array<std::uint32_t, 3> reverbValues{};
+    std::array<std::uint32_t, 3> reverbValues{};  // have no effect: there is one reverb, on or off
 };
 
 GsCameraSettings ReadCameraSettings(ScByteReader& row) {
@@ -59,4 +60,5 @@ void GcGame::LoadCameraSettings(std::string_view name) {
     } else {
         DisableFog();
     }
+    mAudioSound.SetMasterReverb(settings.reverb);
 }

@@ -9,9 +9,11 @@
 #include "engine/foundation/math/SfMatrix.h"
 #include "engine/foundation/process/SfClock.h"
 
+class GcEventEditorSoundTable;
 class GcFighterCamera;
 class GcOrthoCamera;
 class GcViewPort;
+class ScMultiStream;
 class ScOSIVirtualMachine;
 class ScRenderNodeGroup;
 class ScViewPort;
@@ -52,7 +54,7 @@ public:
     static inline GcOrthoCamera* sHudCamera = nullptr;  // (0, 0) is the top left, (640, 480) the bottom right
     static ScAutoRefPtr<ScRenderNodeGroup> sMainNode;   // the root of the world
 
-    // Sets the main camera's zoom limits and the fog (GfCameraSettings.cpp). A missing table changes nothing.
+    // Sets the main camera's zoom limits, fog and reverb (GfCameraSettings.cpp). A missing table changes nothing.
     static void LoadCameraSettings(std::string_view name);
 
     // Pause. The main loop adopts the script's wish at the start of a frame, never in the middle of one.
@@ -82,6 +84,32 @@ public:
     static std::uint32_t GetScreenCenterY();
     static bool ProgressiveModeSupport();        // whether to offer it
     static void EnableProgressiveMode(bool on);  // "off" changes only the console's setting, not the picture
+
+    // Sound effects (GfGameAudio.cpp). Volumes run from 0 to 100. Only a cached effect plays, and only once: its name
+    // has no extension, and its place and the loop flag are ignored.
+    static std::uint32_t PlayAudio(std::string_view name, float, float, float, bool loop, bool nonPositional);
+    static void StopAudio(std::uint32_t handle);
+    static void SetDistanceVolume(std::uint32_t handle, float nearDistance, float farDistance, std::uint32_t farVolume);
+    static void SetMasterVolume(std::uint32_t volume);
+    static std::uint32_t GetMasterVolume();
+    static void SetSFXVolume(std::uint32_t handle, std::uint32_t volume);
+    static void SetSFXPosition(std::uint32_t handle, const ScPoint3d& position);
+    static void FlushSoundCache();
+
+    // Music (GfGameAudio.cpp). A handle with the bit kStereoStream names the disc track, any other the mono stream.
+    static constexpr std::uint32_t kMonoStream = 0;
+    static constexpr std::uint32_t kStereoStream = 0x80000000;
+    static std::uint32_t LoadStream(std::uint32_t slot, std::string_view name, float, bool mono);  // gives the handle
+    static void StartStream(std::uint32_t handle, std::uint32_t, bool once);
+    static void StopStream(std::uint32_t handle);
+    static void SetStreamVolume(std::uint32_t handle, std::uint32_t volume);
+    static std::uint32_t GetStreamVolume(std::uint32_t handle);  // 0 for the mono stream
+    static bool IsStreaming(std::uint32_t);                      // always of the disc track
+    static float GetStreamDuration(std::uint32_t);               // always of the mono stream
+    static void PauseAllAudio(bool pause);                       // only the disc track
+
+    static ScMultiStream mAudioSound;
+    static ScAutoRefPtr<GcEventEditorSoundTable> sEventEditorSoundTable;  // null if the disc has none
 
     // Controllers (GfGameControllers.cpp), by logical number. Buttons have the script's numbers.
     static void ProcessInput();

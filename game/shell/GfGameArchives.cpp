@@ -4,6 +4,7 @@
 #include "engine/foundation/memory/SfAllocator.h"
 #include "engine/render/animation/SfBKDAnimation.h"
 #include "game/shell/GfGame.h"
+#include "engine/foundation/audio/SfMultiStream.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void PreLoadAndRelease(std::string_view name) {
     GcGame::UFSFileRelease(name);
 }
 
+void CacheSound(std::string_view entryName) { GcGame::mAudioSound.PreCache(entryName); }
+
 void CacheEffect(std::string_view entryName) {
     const std::string_view stem = entryName.substr(0, entryName.rfind('.'));
     const std::string_view extension = entryName.substr(stem.size());
@@ -50,6 +53,7 @@ struct GsArchiveKind {
 };
 
 constexpr GsArchiveKind kArchiveKinds[] = {
+    {".SFX", CacheSound},
     {".FX", CacheEffect},
     {kMoveAnimations.ending, CacheAnimation},
     {kMoveAnimations.pairEnding, CacheAnimation},

@@ -59,6 +59,30 @@ void BindFogAndVideo(ScOSIClass<>& game) {
         .Function<&DoNothing<bool>>("EnablePAL60Hz");
 }
 
+void BindStreams(ScOSIClass<>& game) {
+    game.Function<&GcGame::LoadStream>("LoadStream", /*optionalCount=*/1)
+        .Function<&GcGame::StartStream>("StartStream", /*optionalCount=*/2)
+        .Function<&GcGame::StopStream>("StopStream")
+        .Function<&DoNothing<std::uint32_t, float>>("SetPitch")
+        .Function<&GcGame::SetStreamVolume>("SetStreamVolume")
+        .Function<&GcGame::GetStreamVolume>("GetStreamVolume")
+        .Function<&GcGame::IsStreaming>("IsStreaming")
+        .Function<&DoNothing<std::uint32_t, std::uint32_t>>("SetStreamFrequency")
+        .Function<&GcGame::GetStreamDuration>("GetStreamDuration");
+}
+
+void BindSoundEffects(ScOSIClass<>& game) {
+    game.Function<&GcGame::PlayAudio>("PlayAudio", /*optionalCount=*/1)
+        .Function<&GcGame::StopAudio>("StopAudio")
+        .Function<&GcGame::SetDistanceVolume>("SetDistanceVolume")
+        .Function<&GcGame::SetMasterVolume>("SetMasterVolume")
+        .Function<&GcGame::GetMasterVolume>("GetMasterVolume")
+        .Function<&GcGame::SetSFXVolume>("SetSFXVolume")
+        .Function<&GcGame::SetSFXPosition>("SetSFXPosition")
+        .Function<&GcGame::PauseAllAudio>("PauseAllAudio")
+        .Function<&GcGame::FlushSoundCache>("FlushSoundCache");
+}
+
 void BindSystem(ScOSIClass<>& game) {
     game.Function<&AlwaysZero>("GetTotalFreeMemory")
         .Function<&AlwaysZero>("GetTotalFreeBlocks")
@@ -75,5 +99,7 @@ void GrRegisterGame() {
     BindControllers(game);
     BindArchivesAndCaches(game);
     BindFogAndVideo(game);
+    BindStreams(game);
+    BindSoundEffects(game);
     BindSystem(game);
 }

@@ -13,9 +13,12 @@
 #include "game/shell/GfGlobalSettings.h"
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfPaths.h"
+#include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "platform/OS.h"
 
 namespace {
+
+constexpr char kSoundTableFile[] = "/Sounds/bka_gnrl_eventeditorsounds.slb";
 
 ScMatrix RotationAboutX(double angle) {
     const auto sine = static_cast<float>(std::sin(angle));
@@ -57,6 +60,7 @@ void GcGame::DoSetUp() {
     SetUpControllers();
     SetUpMountVolume();
     GcCharacterDirector::Init();
+    sEventEditorSoundTable = GcEventEditorSoundTable::GetSLKFile(kSoundTableFile);
     GrInitializeGlobalSettings();
     SetUpScripting();
     SetColorAdjustToDefault();

@@ -1,6 +1,8 @@
 #include "game/shell/GfReset.h"
 
 #include "engine/foundation/files/SfDiscErrors.h"
+#include "engine/foundation/audio/SfMultiStream.h"
+#include "game/shell/GfGame.h"
 #include "platform/DVD.h"
 #include "platform/GX.h"
 #include "platform/OS.h"
@@ -32,6 +34,7 @@ void BlankScreen() {
         OSReport("OS_RESET_HOTRESET\n");
         OSResetSystem(OSResetKind::kHotReset);
     }
+    GcGame::mAudioSound.Quit();
     WaitForDrawing();
     BlankScreen();
     OSResetSystem(CanRestart() ? OSResetKind::kRestart : OSResetKind::kHotReset);

@@ -6,6 +6,7 @@
 #include "engine/foundation/core/SfNumeric.h"
 #include "engine/foundation/files/SfFile.h"
 #include "engine/render/animation/SfBKDAnimationStub.h"
+#include "engine/foundation/audio/SfAudioMemory.h"
 #include "platform/AR.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr std::size_t kMaxEntries = 1900;
 constexpr std::size_t kMaxRequests = 20;
 
 constexpr std::uint32_t kFirstAramAddress = 0x4000;
-constexpr std::uint32_t kAramLimit = 0xD04000;  // the sounds lie from here on
 constexpr std::uint32_t kAramUnit = 64;
 
 constexpr float kStubRotationScale = 32768;
@@ -86,7 +86,7 @@ void ScBKDAnimation::PreCache(std::string_view path) {
 
     ScFileData file = FileLoad(path);
     const std::size_t aramSize = GetAramSize(file.Size());
-    if (!file || aramSize > kAramLimit - sTopAramMemory) return;
+    if (!file || aramSize > kSoundAramStart - sTopAramMemory) return;
 
     ScBKDAnimation animation;
     if (!animation.LoadPreppedFromMemory(file.Bytes())) return SrRefuseFile(path);

@@ -8,6 +8,11 @@
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/shell/GfEvents.h"
+#include "engine/foundation/audio/SfMultiStream.h"
+#include "game/characters/animation/GfEventEditorSoundTable.h"
+#include "game/shell/GfGame.h"
+#include "engine/foundation/files/SfDecodeFile.h"
+#include "engine/foundation/math/SfRandom.h"
 
 namespace {
 
@@ -98,6 +103,34 @@ struct GcTransparencyEventHandler final : GcAnimationEventHandler {
     }
 };
 
+// Sound.
+
+void PlaySoundAt(std::string_view name, float volume, const ScPoint3d& position) {
+    constexpr float kNearDistance = 500;
+    constexpr float kFarDistance = 3000;
+    constexpr float kFarVolume = 0.55f;
+    ScAudioSound& audio = GcGame::mAudioSound;
+    const ScPath file = SrWithExtension(name, ".dsp");
+    audio.PreCache(file);
+    const std::uint32_t handle = audio.PlaySound(file, /*nonPositional=*/false);
+    audio.SetVolume(handle, volume);
+    audio.SetPosition(handle, position);
+    audio.SetDistanceVolume(handle, kNearDistance, kFarDistance, kFarVolume);
+}
+
+struct GcSoundEffectEventHandler final : GcAnimationEventHandler {
+    void HandleEvent(GcCharacter& character, const _GcAnimationEvent& event) const override {
+        const float variantDraw = SrRandomUnit();  // drawn even if nothing is played
+        const GcEventEditorSoundTable* table = GcGame::sEventEditorSoundTable.Get();
+        if (!table || character.HasFlag(GeCharacterFlag::kSilent)) return;
+
+        const GsSoundRow* row = table->Choose(event.parameters[0], variantDraw);
+        if (!row || SrRandomUnit() < row->playback.silenceChance) return;
+        const float volume = row->playback.volume + SrRandomUnit() * row->playback.volumeRange;
+        PlaySoundAt(row->name, std::clamp(volume, 0.0f, 1.0f), character.GetPosition());
+    }
+};
+
 // Flags.
 
 template <auto kChange>
@@ -173,6 +206,7 @@ void GrRegisterAnimationEventHandlers() {
     Register<GcActivateAllSpheresEventHandler>(Activate_All_Spheres_Event);
     Register<GcDeactivateAllSpheresEventHandler>(Deactivate_All_Spheres_Event);
     Register<GcTransparencyEventHandler>(Transparency_Event);
+    Register<GcSoundEffectEventHandler>(Sound_Effect_Event);
     Register<GcIgnoredEventHandler>(Activate_All_Character_Collisions_Event);
     Register<GcIgnoredEventHandler>(Deactivate_All_Character_Collisions_Event);
 }

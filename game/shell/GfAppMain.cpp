@@ -1,5 +1,6 @@
 #include "game/shell/GfAppMain.h"
 
+#include "engine/foundation/audio/SfMultiStream.h"
 #include "engine/foundation/files/SfDiscErrors.h"
 #include "engine/foundation/input/SfControllerGroup.h"
 #include "engine/foundation/process/SfProcessManager.h"
@@ -16,7 +17,6 @@
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfReset.h"
 #include "game/shell/GfTimer.h"
-#include "engine/foundation/audio/SfMultiStream.h"
 
 namespace {
 

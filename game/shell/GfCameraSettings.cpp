@@ -1,9 +1,9 @@
 #include <array>
 
+#include "engine/foundation/audio/SfMultiStream.h"
 #include "engine/foundation/tables/SfSLKManager.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
-#include "engine/foundation/audio/SfMultiStream.h"
 
 namespace {
 

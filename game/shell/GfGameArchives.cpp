@@ -1,10 +1,10 @@
 // Which archives a name stands for, and what preloading them caches.
 // The slots themselves belong to the engine's file layer.
+#include "engine/foundation/audio/SfMultiStream.h"
 #include "engine/foundation/files/SfArchiveSlots.h"
 #include "engine/foundation/memory/SfAllocator.h"
 #include "engine/render/animation/SfBKDAnimation.h"
 #include "game/shell/GfGame.h"
-#include "engine/foundation/audio/SfMultiStream.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "engine/foundation/math/SfRandom.h"
 #include "engine/foundation/registry/SfContextManager.h"
 #include "engine/script/SfOSIVM.h"
+#include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfGameUtils.h"
 #include "game/shell/GfGlobalSettings.h"
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfPaths.h"
-#include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "platform/OS.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/shell/GfReset.h"
 
-#include "engine/foundation/files/SfDiscErrors.h"
 #include "engine/foundation/audio/SfMultiStream.h"
+#include "engine/foundation/files/SfDiscErrors.h"
 #include "game/shell/GfGame.h"
 #include "platform/DVD.h"
 #include "platform/GX.h"

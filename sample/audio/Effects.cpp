@@ -64,8 +64,7 @@ void Add(Disc& disc, const std::string& name, const Signal& signal, float peak) 
 // In the order of SoundEventRow. A little chance in the volume keeps a flurry from sounding like a machine.
 tools::NamedFile SoundTable() {
     constexpr GsSoundPlayback kVaried{.volume = 0.88f, .volumeRange = 0.12f};
-    return tools::WriteSoundTable(
-        {{"swing", kVaried}, {"swing_heavy", kVaried}, {"landing", kVaried}, {"fireball"}});
+    return tools::WriteSoundTable({{"swing", kVaried}, {"swing_heavy", kVaried}, {"landing", kVaried}, {"fireball"}});
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/foundation/audio/SfAudioMemory.h"
 #include "engine/foundation/core/SfNumeric.h"
 #include "engine/foundation/files/SfFile.h"
 #include "engine/render/animation/SfBKDAnimationStub.h"
-#include "engine/foundation/audio/SfAudioMemory.h"
 #include "platform/AR.h"
 
 namespace {

@@ -1,18 +1,18 @@
 // What the game's own types of animation event do.
 #include <algorithm>
 
+#include "engine/foundation/audio/SfMultiStream.h"
+#include "engine/foundation/files/SfDecodeFile.h"
+#include "engine/foundation/math/SfRandom.h"
 #include "game/characters/GfBoneTable.h"
 #include "game/characters/GfCharacter.h"
 #include "game/characters/animation/GfAnimationEventManager.h"
+#include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "game/characters/rendering/GfModelSwitcher.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/shell/GfEvents.h"
-#include "engine/foundation/audio/SfMultiStream.h"
-#include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "game/shell/GfGame.h"
-#include "engine/foundation/files/SfDecodeFile.h"
-#include "engine/foundation/math/SfRandom.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/foundation/audio/SfMultiStream.h"
 #include "engine/foundation/math/SfFastMatrix.h"
-#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/characters/animation/GfEventEditorSoundTable.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
 #include "platform/audio/Speakers.h"
 #include "tests/game/support/WorldTest.h"
@@ -242,8 +242,8 @@ TEST_F(Sound, DamagedSoundsAreRefused) {
 TEST_F(Sound, SampleHasItsSoundsAndTunes) {
     BootSample();
     Execute("LoadSounds();");
-    for (const std::string name : {"LightHit", "HeavyHit", "Block", "Swing", "HeavySwing", "Landing", "Crate", "Fireball",
-                                   "KnockOut", "MenuMove", "MenuSelect", "MenuBack"}) {
+    for (const std::string name : {"LightHit", "HeavyHit", "Block", "Swing", "HeavySwing", "Landing", "Crate",
+                                   "Fireball", "KnockOut", "MenuMove", "MenuSelect", "MenuBack"}) {
         mAudio.StopAllSounds();
         Hear(20);
         Execute("PlaySound(k" + name + "Sound);");

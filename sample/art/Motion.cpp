@@ -36,13 +36,13 @@ tools::AnimationTrack MakeTrack(const Skeleton& skeleton, const std::vector<KeyP
         tools::AnimationKey key{.frame = sample.frame, .rotation = Conjugate(ToQuaternion(local))};
         // The game does not always take the shorter way between keys of opposite sign.
         if (!keys.empty() && Dot(*key.rotation, *keys.back().rotation) < 0) key.rotation = *key.rotation * -1;
-        // Only the root moves; steps of a tenth of a unit would make the whole body tremble.
-        key.precise = bone == GeBone::kRoot;
+        // Only the pelvis moves; steps of a tenth of a unit would make the whole body tremble.
+        key.precise = bone == GeBone::kPelvis;
         if (keys.empty() || key.precise) key.position = local.origin;
         keys.push_back(key);
     }
     const auto isStill = [&](const auto& key) { return IsSameRotation(*key.rotation, *keys.front().rotation); };
-    if (bone != GeBone::kRoot && std::ranges::all_of(keys, isStill)) keys.resize(1);
+    if (bone != GeBone::kPelvis && std::ranges::all_of(keys, isStill)) keys.resize(1);
     return {GrBoneIndex(bone), keys};
 }
 

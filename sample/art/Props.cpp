@@ -7,13 +7,6 @@
 namespace sample {
 namespace {
 
-tools::NamedFiles PropFiles(const std::string& name, const std::string& shadowName, const Mesh& mesh,
-                            const Image& image) {
-    tools::NamedFiles files = TexturedModel(name, mesh, image);
-    Append(files, TexturedModel(shadowName, mesh, Image(4, 4, tools::kBlack)));
-    return files;
-}
-
 Image CrateSide() {
     constexpr Color kGap{70, 44, 24}, kBatten{206, 156, 92}, kIron{72, 70, 78};
     Image side = Mottled(64, 64, {170, 118, 64}, 0.16f, 20, 2);
@@ -57,12 +50,14 @@ Mesh Sabre() {
 tools::NamedFiles CrateFiles(const std::string& id) {
     const std::string name = "Models/" + id + "/" + id;
     const Mesh box = Transformed(tools::Box({kCrateSize, kCrateSize, kCrateSize}), Translation(kUp * (kCrateSize / 2)));
-    return PropFiles(name + "0", name + "s", box, CrateSide());
+    return TexturedModel(name + "0", box, CrateSide());
 }
 
 tools::NamedFiles SabreFiles(const std::string& owner, const std::string& id) {
     const std::string name = "Models/" + owner + "/" + id;
-    return PropFiles(name, name + "s", Sabre(), Bands());
+    tools::NamedFiles files = TexturedModel(name, Sabre(), Bands());
+    Append(files, TexturedModel(name + "s", Sabre(), Image(4, 4, tools::kBlack)));
+    return files;
 }
 
 }  // namespace sample

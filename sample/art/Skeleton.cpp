@@ -20,7 +20,7 @@ void Skeleton::Place(GeBone bone, GeBone parent, Vector3 position, const Transfo
 }
 
 Transform Skeleton::Posed(const Pose& pose, GeBone bone) const {
-    if (bone == GeBone::kRoot) return Local(pose, bone);
+    if (bone == GeBone::kRoot) return Translation(pose.shift) * pose.turns[GrBoneIndex(bone)];
     const GeBone parent = JointOf(bone).parent;
     return Posed(pose, parent) * Translation(RestPosition(bone) - RestPosition(parent)) * pose.turns[GrBoneIndex(bone)];
 }
@@ -31,9 +31,12 @@ void Skeleton::Aim(Pose& pose, GeBone bone, const Transform& rotation) const {
 
 Transform Skeleton::Local(const Pose& pose, GeBone bone) const {
     const Transform& turn = pose.turns[GrBoneIndex(bone)];
-    if (bone == GeBone::kRoot) return Translation(pose.shift) * turn;
+    if (bone == GeBone::kRoot) return {};
     const Joint& joint = JointOf(bone);
-    return Inverse(JointOf(joint.parent).rest) * Translation(joint.rest.origin) * turn * RotationOf(joint.rest);
+    // The root's motion is handed down: the game's collisions read where the body is going from the pelvis's keys alone.
+    const Transform frame =
+        joint.parent == GeBone::kRoot ? Posed(pose, GeBone::kRoot) : Inverse(JointOf(joint.parent).rest);
+    return frame * Translation(joint.rest.origin) * turn * RotationOf(joint.rest);
 }
 
 Mesh Skeleton::Skin(Mesh mesh) const {

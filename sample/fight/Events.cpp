@@ -15,10 +15,10 @@ using enum GeCharacterFlag;
 constexpr ScIdentifier kKneedCue("knee");
 constexpr ScIdentifier kFlooredCue("flor");
 
-// For flags of word 2.
-Event FlagEvent(ScIdentifier type, int frame, GcCharacterFlags flags) {
+// At the start of an animation, for flags of word 2.
+Event FlagEvent(ScIdentifier type, GcCharacterFlags flags) {
     constexpr std::uint32_t kWord = 2;
-    return {type, Seconds(frame), {flags.GetWord(kWord), kWord}};
+    return {type, 0, {flags.GetWord(kWord), kWord}};
 }
 
 // What follows from the clip's own description.
@@ -40,14 +40,14 @@ Events Handling(const Clip& clip) {
 // A fighter who is knocked down cannot be hit until it is up again.
 Events Consequences(const Clip& clip) {
     const auto is = [&](const char(&id)[5]) { return clip.id == ScIdentifier(id); };
-    const Event floored = FlagEvent(Activate_Character_Flags_Event, 0, {{kInvulnerable, kLandsKnockedDown}});
+    constexpr GcCharacterFlagSet kDown(kInvulnerable, kLandsKnockedDown);
+    const Event floored = FlagEvent(Activate_Character_Flags_Event, kDown);
     const int kneeFrame = FighterClip(ScIdentifier("knee")).strike->frames.begin;
     if (is("thrw")) return {{Throw_Event, Seconds(*clip.release)}};
     if (is("kdwn")) return {floored, {kFlooredCue, Seconds(*clip.impact)}};
     if (is("held")) return {floored, {kKneedCue, Seconds(kneeFrame)}, {kFlooredCue, Seconds(*clip.impact)}};
     if (is("tmbl")) return {floored};
-    if (is("crsh")) return {FlagEvent(Deactivate_Character_Flags_Event, 0, {kLandsKnockedDown})};
-    if (is("gtup")) return {FlagEvent(Deactivate_Character_Flags_Event, clip.frames - 1, {kInvulnerable})};
+    if (is("idle")) return {FlagEvent(Deactivate_Character_Flags_Event, kDown)};
     return {};
 }
 

@@ -21,7 +21,7 @@ constexpr tools::MoveData kMoveData{.walkSpeed = kWalkSpeed,
                                     .hangSpeed = kHangSpeed,
                                     .poleDistance = 0,
                                     .hangDrop = kHangDrop,
-                                    .dropDistanceAsHolder = 34};
+                                    .dropDistanceAsHolder = 40};
 
 tools::CollisionVolumes Volumes() {
     using enum GeBone;
@@ -29,7 +29,7 @@ tools::CollisionVolumes Volumes() {
         return tools::CollisionSphere{radius, GrBoneIdentifier(bone), offset};
     };
     // The game turns offsets from the hold point so that y runs along the blade.
-    return {.body = tools::CylinderTable{.radius = 34, .height = 180, .highZone = 130},
+    return {.body = tools::CylinderTable{.radius = 38, .height = 180, .highZone = 130},
             .spheres = {{on(kLeftHand, 10), on(kRightHand, 10), on(kRightFoot, 18),
                          on(kHoldPoint, 20, {0, kSabreTip / 4, 0}), on(kHoldPoint, 20, {0, kSabreTip * 3 / 4, 0})}}};
 }

@@ -19,6 +19,7 @@ using enum GeButtonState;
 using Id = ScIdentifier;
 
 constexpr ScFlags<GeMoveFlag> kSteered(kStickMoves, kStickTurns);
+// Leaving any other move puts the fighter where its pelvis was, which would undo the step onto a pole.
 constexpr ScFlags<GeMoveFlag> kOffTheGround(kIgnoresPelvis, kKeepsHeight, kUngrabbable);
 constexpr ScFlags<GeMoveFlag> kFloored(kUngrabbable, kNoHeadTracking);
 constexpr ScFlags<GeButtonState> kHeld(kPressed, kDown);
@@ -69,7 +70,7 @@ Moves GroundMoves() {
 
 Moves AirMoves() {
     const Rows rows = OnEitherAttack(Id("lit3")) + Rows{{Key::kClimb, Id("pole")}, {Key::kHang, Id("hang")}};
-    const ScFlags<GeMoveFlag> flags = kSteered | kUngrabbable;
+    const ScFlags<GeMoveFlag> flags = kSteered | kOffTheGround;
     return {
         {.id = Id("jump"), .followUp = Id("fall"), .type = Type::kJump, .flags = flags | kLetsGo, .transitions = rows},
         {.id = Id("fall"), .followUp = Id("fall"), .type = Type::kFall, .flags = flags, .transitions = rows}};
@@ -139,8 +140,8 @@ Move WhileHoldingVictim(GeReaction grab) {
 // Only the strikes of a combo can be countered.
 Moves Attacks() {
     using enum GeReaction;
-    return {Attack(Id("lit1"), {kStun, 4, 8}, AI::kStrike1, Id("lit2")),
-            Attack(Id("lit2"), {kStun, 5, 12}, AI::kStrike2, Id("lit3")),
+    return {Attack(Id("lit1"), {kStun, 4, 16}, AI::kStrike1, Id("lit2")),
+            Attack(Id("lit2"), {kStun, 5, 30}, AI::kStrike2, Id("lit3")),
             Attack(Id("lit3"), {kKnockDown, 8, 40}, AI::kStrike3),
             Attack(Id("hevy"), {kKnockDown, 18, 60}, {AI::kStrike1, AI::kSlowWindUp}),
             Attack(Id("csta"), {kCounter}),

@@ -137,7 +137,7 @@ Mesh Grounds() {
           Solid{{-kEdge, 0, low.z}, {low.x, 0, high.z}}, Solid{{high.x, 0, low.z}, {kEdge, 0, high.z}}}) {
         mesh.Append(Lid(field, kEarth, kCell));
     }
-    return WithColor(mesh, {150, 135, 170});
+    return WithColor(mesh, {240, 205, 200});
 }
 
 Mesh SkyDome() {

@@ -99,8 +99,8 @@ TEST_F(CollisionVolumes, LoadUntilAFileAddsNothing) {
 
 TEST_F(CollisionVolumes, ACylinderFollowsItsOwner) {
     // Radius 2, height 8, base 1, zones at 3 and 4; then radius 2, height 6, at (0, 8).
-    Bytes table(16, 0x55);
-    table.insert(table.end(), {0x40, 0, 0, 0, 0x41, 0, 0, 0, 0x3F, 0x80, 0, 0, 0x40, 0x40, 0, 0, 0x40, 0x80, 0, 0});
+    Bytes table = {0x40, 0, 0, 0, 0x41, 0, 0, 0, 0x3F, 0x80, 0, 0, 0x40, 0x40, 0, 0, 0x40, 0x80, 0, 0};
+    table.insert(table.begin(), 16, 0x55);
     const Bytes record = {1, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0xC0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0x41};
     const auto heightsOf = [](const GcBoundingCylinder& c) {
         return std::array{c.mBottom, c.mThirdHeight, c.mTwoThirdsHeight, c.mTop};

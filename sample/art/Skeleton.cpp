@@ -33,7 +33,8 @@ Transform Skeleton::Local(const Pose& pose, GeBone bone) const {
     const Transform& turn = pose.turns[GrBoneIndex(bone)];
     if (bone == GeBone::kRoot) return {};
     const Joint& joint = JointOf(bone);
-    // The root's motion is handed down: the game's collisions read where the body is going from the pelvis's keys alone.
+    // The root's motion is handed down: the game's collisions read where the body is going from the pelvis's keys
+    // alone.
     const Transform frame =
         joint.parent == GeBone::kRoot ? Posed(pose, GeBone::kRoot) : Inverse(JointOf(joint.parent).rest);
     return frame * Translation(joint.rest.origin) * turn * RotationOf(joint.rest);

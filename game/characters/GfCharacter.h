@@ -301,7 +301,7 @@ public:
     GcCharacterLink mProjectileTarget;
     GcCharacterLink mScriptTarget;
     GcCharacterLink mPreviousCombatTarget;  // before the last search
-    ScIdentifier mTargetID;                 // of the combat or highlight target that was chosen last
+    ScIdentifier mTargetID;                 // of the combat, highlight or climb target chosen last
     std::uint8_t mHangFromPolygon = 0;      // of mHangFromTarget
     bool mTargetedByAI = false;             // it is some AI's opponent in this frame
     float mTargetingRadius = 0;             // the script hears of opponents that come this near; 0 for never

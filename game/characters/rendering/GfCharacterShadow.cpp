@@ -5,9 +5,13 @@
 #include "engine/foundation/core/SfNumeric.h"
 #include "game/characters/GfCharacter.h"
 #include "game/characters/director/GfCharacterDirector.h"
+#include "game/presentation/hud/GfSprite.h"
+#include "game/shell/GfPaths.h"
 
 namespace {
 
+constexpr float kHeightAboveFloor = 5;
+constexpr ScVector kLyingFlat{-90, 0, 0};  // degrees
 constexpr float kOnFloorTolerance = 0.0001f;
 constexpr float kCrowdedRadius = 100;
 constexpr std::uint32_t kCrowdedTransparency = 0x80;
@@ -37,11 +41,36 @@ std::uint32_t GetTransparency(const GsShadowCircle& circle, float height) {
 
 }  // namespace
 
+GcCharacterShadow::GcCharacterShadow(GcCharacter& owner)
+    : mCharacter(owner),
+      mSprite(
+          SrNew<GcSprite>(1.0f, 1.0f, kZeroPoint3d, SrFormat("%s/ComTextures/circleshadow.tga", CharacterDirectory))) {
+    mSprite->FaceCamera(false);
+    mSprite->EnableAlphaChannel(true);
+    mSprite->mTransparent = true;
+    mSprite->SetTransparency(mTransparency);
+    mSprite->SetRotate(kLyingFlat);
+}
+
+GcCharacterShadow::~GcCharacterShadow() = default;
+
 bool GcCharacterShadow::Process(float, float, ScRenderNode*) {
     if (!mCharacter.HasFlag(GeCharacterFlag::kTracksFloor)) return true;
 
-    const float y = mCharacter.GetPosition().y;
-    const float height = y - mCharacter.GetFloorUnderCharacter(y);
+    const ScPoint3d position = mCharacter.GetPosition();
+    const float floor = mCharacter.GetFloorUnderCharacter(position.y);
+    FitToHeight(position.y - floor);
+    mSprite->SetPosition(mRadius, mRadius, {position.x, floor + kHeightAboveFloor, position.z});
+    mSprite->SetTransparency(mTransparency);
+    return true;
+}
+
+int GcCharacterShadow::Render(ScRenderNode* node) {
+    const bool shows = mCharacter.HasFlag(GeCharacterFlag::kTracksFloor) && mTransparency != 0;
+    return shows ? mSprite->Render(node) : ScRenderNode::kDonePriority;
+}
+
+void GcCharacterShadow::FitToHeight(float height) {
     if (GcCharacterDirector::IsCrowded()) {
         mRadius = kCrowdedRadius;
         mTransparency = kCrowdedTransparency;
@@ -52,5 +81,4 @@ bool GcCharacterShadow::Process(float, float, ScRenderNode*) {
         mRadius = GetRadius(mCircle, height);
         mTransparency = GetTransparency(mCircle, height);
     }
-    return true;
 }

@@ -4,14 +4,17 @@
 #include "game/characters/rendering/GfShadowCircle.h"
 
 class GcCharacter;
+class GcSprite;
 
-// The circle on the floor below a fighter. It hangs in a node under its owner. Only its size and transparency are
-// worked out: world sprites are never drawn.
+// The circle on the floor below a fighter. It hangs in a node under its owner. It sizes and fades a world sprite,
+// and those are never drawn.
 class GcCharacterShadow : public ScRenderObject {
 public:
-    explicit GcCharacterShadow(GcCharacter& owner) : mCharacter(owner) {}
+    explicit GcCharacterShadow(GcCharacter& owner);
+    ~GcCharacterShadow() override;
 
     bool Process(float time, float deltaTime, ScRenderNode* node) override;
+    int Render(ScRenderNode* node) override;
 
     GsShadowCircle mCircle;
 
@@ -20,5 +23,8 @@ public:
     std::uint32_t mTransparency = mCircle.baseTransparency;
 
 private:
+    void FitToHeight(float height);
+
     GcCharacter& mCharacter;
+    ScAutoRefPtr<GcSprite> mSprite;
 };

@@ -74,8 +74,7 @@ ScPoint3d GcAttackSphere::ComputeCentre() const {
     }
     if (IsOnBone()) return mCharacter->mBoneMatrices[mBoneIndex] * mOffset;
 
-    const float yaw = GrFoldDegrees(mCharacter->GetOrientation()) * kDegreesToRadians;
-    return ScFastMatrix::RotationY(yaw) * mOffset + mCharacter->GetPosition();
+    return GrTurnByYaw(mOffset, GrFoldDegrees(mCharacter->GetOrientation())) + mCharacter->GetPosition();
 }
 
 bool GcAttackSphere::CollisionWith(const GcAttackSphere& other, GcAttackCollisionInfo& info) const {

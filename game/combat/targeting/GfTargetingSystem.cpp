@@ -44,7 +44,7 @@ public:
         if (Is(kHighlightable) && Try(GeTargetKind::kHighlight)) mOwner.mTargetID = mCandidate.GetID();
         if (Is(kPickup)) TryPickup();
         if (Is(kCeiling) && isOffGround) TryHangFrom();
-        if (Is(kClimbable) && isOffGround && Try(GeTargetKind::kClimb)) mOwner.mHangFromPolygon = 0;
+        if (Is(kClimbable) && isOffGround) TryClimb();
         if (Is(kGrabbable) && IsOnOwnersLevel()) Try(GeTargetKind::kThrow);
         if (Is(kScriptTargetable)) Try(GeTargetKind::kScript);
         if (Is(kProjectileTarget)) TryProjectile();
@@ -98,6 +98,12 @@ private:
         if (!opponent) return;
         Choose(kind, *opponent);
         mFound = true;
+    }
+
+    void TryClimb() {
+        if (!Try(GeTargetKind::kClimb)) return;
+        mOwner.mTargetID = mCandidate.GetID();
+        mOwner.mHangFromPolygon = 0;
     }
 
     void TryProjectile() {

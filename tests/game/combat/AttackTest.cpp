@@ -3,6 +3,7 @@
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/combat/targeting/GfTargetingSystem.h"
+#include "platform/input/Pads.h"
 #include "tests/game/support/WorldTest.h"
 #include "tools/tables/SlbWriter.h"
 
@@ -11,6 +12,8 @@ namespace {
 constexpr ScIdentifier kHand = GrBoneIdentifier(GeBone::kRightHand);
 constexpr ScPoint3d kInReach{0, 0, 100};
 constexpr int kFramesToContact = 9;
+constexpr int kHeroPort = 0;
+constexpr int kRivalPort = 1;
 
 constexpr char kReactingScript[] = R"(
     var gReaction;
@@ -147,9 +150,10 @@ TEST_F(Attacks, TheReactionGoesByDirectionAndHeightAndRumblesThePad) {
         mHero->SwitchAnimation(ScIdentifier(attack));
         RunFrames(kFramesToContact);
         EXPECT_EQ(mRival->GetCurrentMove().id, ScIdentifier(reaction));
-        EXPECT_LT(mRival->mRumbleFrames, GcCharacter::kRumbleLength);
-        EXPECT_EQ(mHero->mRumbleFrames, GcCharacter::kRumbleLength);
+        EXPECT_TRUE(platform::GetPadMotor(kRivalPort).running);
+        EXPECT_FALSE(platform::GetPadMotor(kHeroPort).running);
         Settle();
+        EXPECT_FALSE(platform::GetPadMotor(kRivalPort).running);
     }
 }
 
@@ -366,6 +370,23 @@ TEST_F(Targets, OfPickUpsThatAreAboutAsNearTheHigherWins) {
         RunFrames();
         EXPECT_EQ(hero.mPickupTarget, each.target) << "case " << &each - cases;
     }
+}
+
+TEST_F(Targets, APoleIsATargetOnlyFromTheAir) {
+    BootWorld();
+    GcCharacter& hero = AddFighter(1);
+    GcCharacter& pole = AddFighter(2, kInReach);
+    pole.mFlags = GcCharacterFlagSet(GeCharacterFlag::kClimbable);
+    Settle();
+    EXPECT_FALSE(hero.GetTarget(GeTargetKind::kClimb));
+
+    hero.mMoveInterpreter->mAirborne = true;
+    hero.mHangFromPolygon = 3;
+    hero.mTargetingSystem->BeginSearch();
+    EXPECT_TRUE(hero.mTargetingSystem->FindTarget(pole));
+    EXPECT_EQ(hero.GetTarget(GeTargetKind::kClimb), &pole);
+    EXPECT_EQ(hero.mTargetID, pole.GetID());
+    EXPECT_EQ(hero.mHangFromPolygon, 0);
 }
 
 TEST_F(Targets, TheNearestHangablePolygonIsATargetOnlyFromTheAir) {

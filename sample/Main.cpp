@@ -7,6 +7,7 @@
 #include "sample/Disc.h"
 #include "sample/audio/Audio.h"
 #include "sample/fight/Fight.h"
+#include "sample/front/Front.h"
 #include "tools/script/ScriptCompiler.h"
 
 namespace sample {
@@ -30,6 +31,9 @@ Disc MakeDisc(const tools::ScriptReader& scripts) {
     AddFight(disc);
     AddSoundEffects(disc);
     AddTunes(disc);
+    AddIntroMovie(disc);
+    AddLoadingPicture(disc);
+    AddCardIcon(disc);
     return disc;
 }
 

@@ -52,6 +52,7 @@ void handleProcess() {
     if (!GcGame::sLoadingScreenActive) SendControllerEvents();
     ScControllerGroupGCN::PollControllers();
     GcGame::ProcessInput();
+    GcGame::SendMemCardEvents();
     if (!GcGame::GetPause()) GcGame::sMainCamera->Process(gCurrentTime, gDeltaTime, nullptr);
     GcGame::sVM->Call("Process", gCurrentTime, gTrueDeltaTime, 0);
     gProcessManager->Process();

@@ -7,12 +7,14 @@
 #include "engine/foundation/core/SfReferenceCountable.h"
 #include "engine/foundation/math/SfColor.h"
 #include "engine/foundation/math/SfMatrix.h"
+#include "engine/foundation/math/SfVector.h"
 #include "engine/foundation/process/SfClock.h"
 
 class GcEventEditorSoundTable;
 class GcFighterCamera;
 class GcOrthoCamera;
 class GcViewPort;
+class ScMemCardGCN;
 class ScMultiStream;
 class ScOSIVirtualMachine;
 class ScRenderNodeGroup;
@@ -120,6 +122,30 @@ public:
     static std::uint8_t GetControllerButtonValue(std::uint8_t number, std::uint8_t button);
     static void RumbleController(std::int32_t number, bool, std::uint8_t, std::int32_t loopSteps);  // blocks meanwhile
     static void ReinitializeControllers();
+
+    // Memory cards (GfGameMemCard.cpp). The script hears of them coming and going only while it has polling on.
+    static void SetUpMemCard();
+    static void SendMemCardEvents();
+    static std::int32_t MemCardPoll(bool poll);  // looks once more before it stops; always 0
+
+    static ScMemCardGCN mMemCard;
+    static inline bool mPollMemCards = false;
+
+    // Plays the intro movie, whatever the name, until it ends or is skipped (GfGameMovie.cpp).
+    static void PlayMpeg(std::string_view name);
+
+    // The loading picture (GfLoadingAnim.cpp). While it is up, nothing else may draw.
+    static void InitLoadingAnim(std::string_view name);
+    static void KillLoadingAnim();
+    static void SetLoadingAnimColor(StRGBABytes color);
+
+    // Scripts set these, but the picture's place and colour are fixed.
+    static inline ScVector sLoadingScale{128, -128, 1};
+    static inline ScVector sLoadingTrans{320, 240, 0};
+    static inline ScVector sLoadingRot{};
+    static inline ScVector sLoadingPostTrans{};
+    static inline ScVector sLoadingPostRot{};
+    static inline ScRGBFloats sLoadingColor{128, 128, 128};
 
     // The console (GfGameSystem.cpp).
     static GeLanguage GetLanguage();

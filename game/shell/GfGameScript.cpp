@@ -1,4 +1,5 @@
 // The script class "GcGame".
+#include "engine/foundation/card/SfMemCard.h"
 #include "engine/script/SfOSIClass.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/shell/GfGame.h"
@@ -83,6 +84,44 @@ void BindSoundEffects(ScOSIClass<>& game) {
         .Function<&GcGame::FlushSoundCache>("FlushSoundCache");
 }
 
+void BindLoadingAndMovie(ScOSIClass<>& game) {
+    game.Function<&GcGame::InitLoadingAnim>("InitLoadingAnim")
+        .Setter<&GcGame::sLoadingScale>("SetLoadingAnimScale")
+        .Setter<&GcGame::sLoadingTrans>("SetLoadingAnimTrans")
+        .Setter<&GcGame::sLoadingRot>("SetLoadingAnimRot")
+        .Setter<&GcGame::sLoadingPostTrans>("SetLoadingAnimPostTrans")
+        .Setter<&GcGame::sLoadingPostRot>("SetLoadingAnimPostRot")
+        .Function<&GcGame::SetLoadingAnimColor>("SetLoadingAnimColor")
+        .Function<&GcGame::KillLoadingAnim>("KillLoadingAnim")
+        .Function<&GcGame::PlayMpeg>("PlayMpeg");
+}
+
+// Scripts name a card by channel and slot, but a channel has only one.
+template <auto kOperation>
+auto OnMemCard(std::uint32_t channel, std::uint32_t /*slot*/) {
+    return (GcGame::mMemCard.*kOperation)(channel);
+}
+
+std::int32_t MemCardSetIconImage(std::uint32_t /*channel*/, std::string_view /*name*/) {
+    GcGame::mMemCard.SetIconImage();
+    return ScMemCardGCN::kOk;
+}
+
+std::int32_t MemCardGetNumSlots(std::uint32_t /*channel*/) { return ScMemCardGCN::kSlotsPerChannel; }
+
+void BindMemoryCard(ScOSIClass<>& game) {
+    game.Function<&OnMemCard<&ScMemCardGCN::GetFreeMem>>("MemCardGetFreeMem")
+        .Function<&OnMemCard<&ScMemCardGCN::GetType>>("MemCardGetType")
+        .Function<&OnMemCard<&ScMemCardGCN::IsFormatted>>("MemCardIsFormatted")
+        .Function<&OnMemCard<&ScMemCardGCN::Format>>("MemCardFormat")
+        .Function<&MemCardSetIconImage>("MemCardSetIconImage")
+        .Function<&MemCardGetNumSlots>("MemCardGetNumSlots")
+        .Function<&OnMemCard<&ScMemCardGCN::DoesSaveGameExist>>("MemCardHasSavedGame")
+        .Function<&AlwaysZero>("MemCardOpenChannels")
+        .Function<&GcGame::MemCardPoll>("MemCardPoll")
+        .Function<&OnMemCard<&ScMemCardGCN::GetBlockSize>>("MemCardGetBlockSize");
+}
+
 void BindSystem(ScOSIClass<>& game) {
     game.Function<&AlwaysZero>("GetTotalFreeMemory")
         .Function<&AlwaysZero>("GetTotalFreeBlocks")
@@ -101,5 +140,7 @@ void GrRegisterGame() {
     BindFogAndVideo(game);
     BindStreams(game);
     BindSoundEffects(game);
+    BindLoadingAndMovie(game);
+    BindMemoryCard(game);
     BindSystem(game);
 }

@@ -49,3 +49,7 @@ void GrCheckForReset() {
         Reset();
     }
 }
+
+void GrLatchReset() {
+    if (OSGetResetButtonState()) sResetDown = true;
+}

@@ -9,6 +9,7 @@ void GrRegisterScriptClasses() {
     SrRegisterRandomLibrary();
     SrRegisterStringLibrary();
     SrRegisterSplineLibrary();
+    SrRegisterFileLibrary();
     SrRegisterTextClasses();
 
     GrRegisterGame();

@@ -112,4 +112,5 @@ void GrStartUp() {
     SrInitializeAll();
     SrShowMemoryInfo();
     SrCheckMemoryIntegrity();
+    GcGame::SetUpMemCard();
 }

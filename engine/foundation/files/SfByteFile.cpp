@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/foundation/card/SfMemCard.h"
+#include "engine/foundation/containers/SfString.h"
+
 namespace {
 
 std::uint32_t gPort = 0;
@@ -36,7 +39,15 @@ std::size_t Write(StByteFile& file, std::span<const T> values) {
         }
     }
     file.size = file.position;
+    if (count < values.size()) file.incomplete = true;
     return count;
+}
+
+std::int32_t SaveToCard(const StByteFile& file) {
+    if (!gSaveFileHooks.write) return kByteFileNoCard;
+    // Saving a part of the data, or none, would wipe the player's progress.
+    if (!file.buffer || file.incomplete) return ScMemCardGCN::kWriteFailed;
+    return gSaveFileHooks.write(file.buffer.Bytes().first(file.size), gPort, gSlot);
 }
 
 }  // namespace
@@ -57,12 +68,7 @@ StByteFile Load_File(std::string_view name, bool swap, bool fromCard) {
 }
 
 void Close_File(StByteFile& file) {
-    if (!file.reading) {
-        // Without a buffer nothing was written, and saving that would wipe the player's progress.
-        const bool canSave = file.buffer && gSaveFileHooks.write;
-        gErrorCode =
-            canSave ? gSaveFileHooks.write(file.buffer.Bytes().first(file.size), gPort, gSlot) : kByteFileNoCard;
-    }
+    if (!file.reading) gErrorCode = SaveToCard(file);
     file = {};
 }
 
@@ -72,6 +78,19 @@ std::size_t Read_Long(StByteFile& file, std::span<std::uint32_t> values) { retur
 std::size_t Write_Byte(StByteFile& file, std::span<const std::uint8_t> values) { return Write(file, values); }
 std::size_t Write_Word(StByteFile& file, std::span<const std::uint16_t> values) { return Write(file, values); }
 std::size_t Write_Long(StByteFile& file, std::span<const std::uint32_t> values) { return Write(file, values); }
+
+bool Read_Text(StByteFile& file, ScFixedString& text, char end) {
+    while (!At_Eof(file)) {
+        const auto character = static_cast<char>(file.buffer.Bytes()[file.position++]);
+        if (character == end) return true;
+        text.append({&character, 1});
+    }
+    return false;
+}
+
+void Write_Text(StByteFile& file, std::string_view text) {
+    Write_Byte(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
 
 void Set_Port_And_Slot(std::uint32_t port, std::uint32_t slot) {
     gPort = port;

@@ -52,6 +52,17 @@ constexpr StDiscErrorLine kFatalErrorScreen[] = {
      "\x8F\x5D\x82\xC1\x82\xC4\x82\xAD\x82\xBE\x82\xB3\x82\xA2\x81\x42\r\n"},
 };
 
+void HandleErrorsUntil(bool (*isGood)(DVDStatus)) {
+    gDiscProblems = false;
+    DVDStatus status = DVDStatus::kIdle;
+    do {
+        status = DVDGetDriveStatus();
+        GrHandleDiskErrors(status);
+    } while (!isGood(status));
+    gDiscProblems = false;
+    gNoLoadingAnim = false;
+}
+
 }  // namespace
 
 std::span<const StDiscErrorLine> SrDiscErrorScreen(DVDStatus status) {
@@ -83,12 +94,9 @@ void GrHandleDiskErrors(DVDStatus& status) {
 }
 
 void SrWaitForDrive() {
-    gDiscProblems = false;
-    DVDStatus status = DVDStatus::kIdle;
-    do {
-        status = DVDGetDriveStatus();
-        GrHandleDiskErrors(status);
-    } while (status != DVDStatus::kIdle);
-    gDiscProblems = false;
-    gNoLoadingAnim = false;
+    HandleErrorsUntil([](DVDStatus status) { return status == DVDStatus::kIdle; });
+}
+
+void SrWaitOutDiscErrors() {
+    HandleErrorsUntil([](DVDStatus status) { return SrDiscErrorScreen(status).empty(); });
 }

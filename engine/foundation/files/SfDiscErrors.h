@@ -33,3 +33,6 @@ void GrHandleDiskErrors(DVDStatus& status);
 
 // Returns once the drive is idle, with both flags above cleared; shows the error screens meanwhile.
 void SrWaitForDrive();
+
+// The same, but a drive that is merely busy will do.
+void SrWaitOutDiscErrors();

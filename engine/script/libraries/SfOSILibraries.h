@@ -8,3 +8,4 @@ void SrRegisterFoundationLibrary();
 void SrRegisterRandomLibrary();
 void SrRegisterStringLibrary();
 void SrRegisterSplineLibrary();
+void SrRegisterFileLibrary();

@@ -293,13 +293,19 @@ TEST_F(Files, AWrittenByteFileGoesToTheChosenCard) {
     const std::uint32_t longs[] = {0x01020304};
     Write_Long(file, longs);
     Write_Byte(file, Bytes(102400 - 7));
-    EXPECT_EQ(Write_Long(file, longs), 0);
     Close_File(file);
 
     EXPECT_EQ(GetLastErrorCode(), -5);
     EXPECT_EQ(saved.size(), 102400 - 3);
     saved.resize(4);
     EXPECT_EQ(saved, (Bytes{1, 2, 3, 4}));
+
+    file = Create_File(false);
+    Write_Byte(file, Bytes(102400 - 3));
+    EXPECT_EQ(Write_Long(file, longs), 0);
+    Close_File(file);
+    EXPECT_EQ(GetLastErrorCode(), -102);
+    EXPECT_EQ(saved.size(), 4);
 }
 
 }  // namespace

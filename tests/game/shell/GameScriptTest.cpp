@@ -77,7 +77,7 @@ TEST_F(GameScript, ServicesReachTheConsole) {
 TEST_F(GameScript, FunctionsWithLittleToDoAreStillBound) {
     Boot();
     for (const std::string name : {"GetFPS", "GetCheatFlag", "CountControllers", "GetTotalFreeMemory",
-                                   "GetTotalFreeBlocks", "GetLargestBlock", "PAL60HzSupport"}) {
+                                   "MemCardOpenChannels", "GetTotalFreeBlocks", "GetLargestBlock", "PAL60HzSupport"}) {
         EXPECT_EQ(Eval("GcGame::" + name + "()"), 0) << name;
     }
     Execute(R"(GcGame::PrintCacheReport(); GcGame::EnableModelCache(1); GcGame::ScanForGameObject("a");

@@ -1,0 +1,17 @@
+// What the sample shows around its screens.
+#pragma once
+
+namespace sample {
+
+class Disc;
+
+// For GcGame::PlayMpeg.
+void AddIntroMovie(Disc& disc);
+
+// For GcGame::InitLoadingAnim("loading").
+void AddLoadingPicture(Disc& disc);
+
+// For GcGame::MemCardSetIconImage.
+void AddCardIcon(Disc& disc);
+
+}  // namespace sample

@@ -47,6 +47,11 @@ void SendControllerEvents() {
 // Whoever projects a point or draws from here on does so through the main camera.
 void LoadMainCamera() { GcGame::sMainCamera->Render(nullptr); }
 
+void ProcessWorld() {
+    GcGame::sMainNode->Process(gCurrentTime, gDeltaTime);
+    GcGame::ProcessParticleSystems();
+}
+
 // All of a frame's game work. Scripts and tuned data rely on the order.
 void handleProcess() {
     if (!GcGame::sLoadingScreenActive) SendControllerEvents();
@@ -56,7 +61,7 @@ void handleProcess() {
     if (!GcGame::GetPause()) GcGame::sMainCamera->Process(gCurrentTime, gDeltaTime, nullptr);
     GcGame::sVM->Call("Process", gCurrentTime, gTrueDeltaTime, 0);
     gProcessManager->Process();
-    if (!GcGame::GetPause()) GcGame::sMainNode->Process(gCurrentTime, gDeltaTime);
+    if (!GcGame::GetPause()) ProcessWorld();
     GcHudDirector::sMainHudNode->Process(gCurrentTime, gDeltaTime);
     GcTimer::Process(gCurrentTime, gDeltaTime);
     GcLightDirector::Process(gCurrentTime, gDeltaTime);
@@ -68,6 +73,7 @@ void DrawFrame() {
     ScGraphicsDriver::mDefaultContext->FrameStart();
     if (ScViewPort* world = GcGame::GetMainView()) world->Render();
     LoadMainCamera();
+    GcGame::RenderParticleSystems();
     if (ScViewPort* hud = GcGame::GetHudView()) hud->Render();
 }
 

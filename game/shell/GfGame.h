@@ -11,12 +11,14 @@
 #include "engine/foundation/process/SfClock.h"
 
 class GcEventEditorSoundTable;
+class GcCharacter;
 class GcFighterCamera;
 class GcOrthoCamera;
 class GcViewPort;
 class ScMemCardGCN;
 class ScMultiStream;
 class ScOSIVirtualMachine;
+class ScParticleSystem;
 class ScRenderNodeGroup;
 class ScViewPort;
 class ScSLOSIController;
@@ -58,6 +60,18 @@ public:
 
     // Sets the main camera's zoom limits, fog and reverb (GfCameraSettings.cpp). A missing table changes nothing.
     static void LoadCameraSettings(std::string_view name);
+
+    // Particles (GfGameParticles.cpp). These two systems and gScriptedParticleSystem last for the whole run.
+    static void SetUpParticleSystems();
+    static void ProcessParticleSystems();
+    static void RenderParticleSystems();
+    static void KillParticleSystem();  // ends every effect
+    // Only passes its arguments on to "OnEvent".
+    static void FireParticleEvent(GcCharacter* first, GcCharacter* second, bool flag, std::uint16_t a, std::uint16_t b,
+                                  std::uint16_t c, std::uint16_t d);
+
+    static ScAutoRefPtr<ScParticleSystem> sParticleSystem;      // the main one, for every kind of GcEmitter
+    static ScAutoRefPtr<ScParticleSystem> sRuneParticleSystem;  // has no types, and so stays empty
 
     // Pause. The main loop adopts the script's wish at the start of a frame, never in the middle of one.
     static void SetPause(bool pause) { mAttemptPause = pause; }

@@ -52,6 +52,7 @@ void GcGame::SetUpDatabase() {
 
     GcHudDirector::Init();
     GcEffectsDirector::Init(*sMainNode);
+    SetUpParticleSystems();
 }
 
 void GcGame::SetUpView() {

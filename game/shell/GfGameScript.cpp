@@ -1,6 +1,7 @@
 // The script class "GcGame".
 #include "engine/foundation/card/SfMemCard.h"
 #include "engine/script/SfOSIClass.h"
+#include "game/characters/GfCharacter.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfScriptClasses.h"
@@ -15,6 +16,8 @@ std::int32_t AlwaysZero() { return 0; }
 
 void BindState(ScOSIClass<>& game) {
     game.Function<&GcGame::GetMainView>("GetMainView")
+        .Function<&GcGame::FireParticleEvent>("FireParticleEvent")
+        .Function<&GcGame::KillParticleSystem>("KillParticleSystem")
         .Function<&GcGame::SetFixedFrameRate>("SetFixedFrameRate")
         .Function<&GcGame::SetPause>("SetPause")
         .Function<&AlwaysZero>("GetFPS")

@@ -6,6 +6,7 @@
 #include "engine/foundation/math/SfAngle.h"
 #include "engine/foundation/math/SfRandom.h"
 #include "engine/foundation/registry/SfContextManager.h"
+#include "engine/particles/SlNoise.h"
 #include "engine/script/SfOSIVM.h"
 #include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "game/characters/director/GfCharacterDirector.h"
@@ -17,6 +18,9 @@
 #include "platform/OS.h"
 
 namespace {
+
+constexpr std::uint32_t kNoiseLength = 32768;
+constexpr std::int32_t kNoiseSeed = 123456;
 
 constexpr char kSoundTableFile[] = "/Sounds/bka_gnrl_eventeditorsounds.slb";
 
@@ -64,6 +68,7 @@ void GcGame::DoSetUp() {
     GrInitializeGlobalSettings();
     SetUpScripting();
     SetColorAdjustToDefault();
+    ScNoise::Initialize(kNoiseLength, kNoiseSeed);
     SeedRandomFromClock();
     mDebugOptions = SrNew<GcDebugOptions>();
     SetScriptControllerContext(kAllInputContext);

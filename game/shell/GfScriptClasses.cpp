@@ -1,5 +1,6 @@
 #include "game/shell/GfScriptClasses.h"
 
+#include "engine/particles/SlOSIEmitter.h"
 #include "engine/render/text/SfOSIExtTileFont.h"
 #include "engine/script/libraries/SfOSILibraries.h"
 
@@ -11,6 +12,7 @@ void GrRegisterScriptClasses() {
     SrRegisterSplineLibrary();
     SrRegisterFileLibrary();
     SrRegisterTextClasses();
+    SrRegisterParticleLibraries();
 
     GrRegisterGame();
     GrRegisterTimer();
@@ -21,6 +23,7 @@ void GrRegisterScriptClasses() {
     GrRegisterAttackCollisionInfo();
     GrRegisterDisplayElements();
     GrRegisterFighterGepetto();
+    GrRegisterEmitters();
     GrRegisterViewPort();
     GrRegisterFighterCamera();
     GrRegisterLightsFile();

@@ -5,6 +5,7 @@
 void GrRegisterScriptClasses();
 
 void GrRegisterCharacterDirector();
+void GrRegisterEmitters();
 void GrRegisterGame();
 void GrRegisterPositionFile();
 void GrRegisterTimer();

@@ -12,6 +12,7 @@
 #include "engine/foundation/registry/SfContextManager.h"
 #include "engine/foundation/registry/SfDirector.h"
 #include "engine/foundation/tables/SfSLKManager.h"
+#include "engine/particles/SlNoise.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/render/scene/SfRenderDirectors.h"
 #include "engine/render/scene/SfScreen.h"
@@ -45,6 +46,7 @@ constexpr ScStartUpFunction kStartUpFunctions[] = {
     SrInitContextManager,
     SrInitRendererDirector,
     SrInitRenderObjectDirector,
+    SrCleanupNoise,
     SrInitScreenManager,
     InitSLOSIDebug,
     ScSLKManagerInit,

@@ -79,7 +79,7 @@ void ScDrawableContextGCN::AddSprite(const ScFastVector& position, float size, f
     matrix.Translate(position);
     ScGraphicsDriver::LoadModelMatrix(matrix);
 
-    const auto toByte = [](float component) { return SrWrap<std::uint8_t>(component * kFullIntensity); };
+    const auto toByte = [](float component) { return SrSaturate<std::uint8_t>(component * kFullIntensity); };
     GXSetTevColor({toByte(color.red), toByte(color.green), toByte(color.blue), toByte(color.alpha)});
     GXSetTevColorIn(GXTevStage::k0, kZero, kRegister1, kTexture, kZero);
     GXSetTevAlphaIn(GXTevStage::k0, kZero, kRegister1, kTexture, kZero);

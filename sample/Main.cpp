@@ -8,6 +8,7 @@
 #include "sample/audio/Audio.h"
 #include "sample/fight/Fight.h"
 #include "sample/front/Front.h"
+#include "sample/screens/Screens.h"
 #include "tools/script/ScriptCompiler.h"
 
 namespace sample {
@@ -24,11 +25,17 @@ void AddFight(Disc& disc) {
     disc.Add(kFightArchive, ArenaFiles());
 }
 
+void AddScreens(Disc& disc) {
+    disc.Add(kScreensArchive, FontFiles());
+    disc.Add(kScreensArchive, SwatchFiles());
+}
+
 // A line for each part of the disc.
 Disc MakeDisc(const tools::ScriptReader& scripts) {
     Disc disc;
     AddMainScript(disc, scripts);
     AddFight(disc);
+    AddScreens(disc);
     AddSoundEffects(disc);
     AddTunes(disc);
     AddIntroMovie(disc);

@@ -2,6 +2,7 @@
 
 #include "game/characters/GfCharacterFlags.h"
 #include "sample/art/fighter/Clips.h"
+#include "sample/audio/Audio.h"
 #include "sample/fight/Moves.h"
 
 namespace sample {
@@ -28,11 +29,14 @@ Events Handling(const Clip& clip) {
         events.push_back(
             {Activate_Spheres_Event, Seconds(clip.strike->frames.begin), {GrBoneIdentifier(clip.strike->bone)}});
         events.push_back({Deactivate_All_Spheres_Event, Seconds(clip.strike->frames.end)});
+        events.push_back(
+            {Sound_Effect_Event, Seconds(clip.strike->frames.begin), {clip.weapon ? kHeavySwingSound : kSwingSound}});
     }
     if (clip.weapon) {
         events.push_back({Model_Show_Event, Seconds(clip.weapon->begin), {kSabre}});
         events.push_back({Model_Hide_Event, Seconds(clip.weapon->end), {kSabre}});
     }
+    if (clip.impact) events.push_back({Sound_Effect_Event, Seconds(*clip.impact), {kLandingSound}});
     if (clip.grab) events.push_back({Grab_Event, Seconds(*clip.grab)});
     return events;
 }

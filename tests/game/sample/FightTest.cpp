@@ -4,14 +4,15 @@
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/shell/GfInputStates.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/game/sample/SampleTest.h"
 
 namespace {
 
-class SampleFight : public GameTest {
+class SampleFight : public SampleTest {
 protected:
     void SetUp() override {
-        BootSample({"pad 2 plug"});
+        GetToTheTitle({"pad 2 plug"});
+        GetToTheFight();
         RunFrames(20);
     }
 
@@ -22,13 +23,6 @@ protected:
     static std::string MoveOf(int player) { return Player(player).mMoveInterpreter->GetCurrentMove().id.AsString(); }
 
     ScriptValue HealthOf(int player) { return Eval("gFight.fighters[" + std::to_string(player - 1) + "].health"); }
-
-    static void Tap(int pad, const std::string& button, int framesAfter) {
-        Do("pad " + std::to_string(pad) + " press " + button);
-        RunFrames(2);
-        Do("pad " + std::to_string(pad) + " release " + button);
-        RunFrames(framesAfter);
-    }
 
     static void FaceOff(float distance) {
         for (const int player : {1, 2}) {
@@ -84,7 +78,9 @@ TEST_F(SampleFight, AKnockOutEndsItAndLeavesNothingBehindForTheNext) {
     EXPECT_EQ(MoveOf(1), "vict");
     EXPECT_EQ(MoveOf(2), "down");
 
-    RunFrames(150);
+    ASSERT_TRUE(RunUntil("kResultState", 3));
+    RunFrames(kFramesPerSecond);
+    GetToTheFight();
     EXPECT_EQ(HealthOf(2), 100);
     EXPECT_EQ(GcCharacterDirector::sAllCharacters.size(), characters);
     EXPECT_EQ(GcCharacterDirector::mNumHumans, 2u);

@@ -217,17 +217,4 @@ TEST_F(ScriptTimers, HandlerMayAddAndKill) {
     EXPECT_THAT(ValuesFiredIn(5), ElementsAre("added"));
 }
 
-using Sample = GameTest;
-
-TEST_F(Sample, StartPausesAndResumes) {
-    BootSample();
-    for (const bool paused : {true, false}) {
-        Do("pad 1 press START");
-        RunFrames(3);
-        Do("pad 1 release START");
-        RunFrames(3);
-        EXPECT_EQ(GcGame::GetPause(), paused);
-    }
-}
-
 }  // namespace

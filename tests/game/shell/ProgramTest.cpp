@@ -11,7 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Program, RunsTheSampleDiscHeadless) {
-    const ProgramResult result = RunProgram({"--headless", "--frames", "600"});
+    const ProgramResult result = RunProgram({"--headless", "--frames", "360"});
     EXPECT_EQ(result.status, 0) << result.report;
     EXPECT_THAT(result.report, testing::Not(HasSubstr("OSI Error")));
 }

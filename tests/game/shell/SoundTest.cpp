@@ -241,7 +241,6 @@ TEST_F(Sound, DamagedSoundsAreRefused) {
 
 TEST_F(Sound, SampleHasItsSoundsAndTunes) {
     BootSample();
-    Execute("LoadSounds();");
     for (const std::string name : {"LightHit", "HeavyHit", "Block", "Swing", "HeavySwing", "Landing", "Crate",
                                    "Fireball", "KnockOut", "MenuMove", "MenuSelect", "MenuBack"}) {
         mAudio.StopAllSounds();

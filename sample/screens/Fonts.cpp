@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color kInk = tools::kBlack;
 constexpr Color kBlankCell = WithAlpha(kInk, 0);  // filtering blends it into the outline
-constexpr float kCapitalShare = 0.73f;  // of a DejaVu font's size
+constexpr float kCapitalShare = 0.73f;            // of a DejaVu font's size
 constexpr int kControlLetterSize = 26;
 
 struct Style {
@@ -30,8 +30,13 @@ struct Style {
 };
 
 constexpr Style kText{.size = 30, .cell = 48, .outline = 2, .shadow = 2, .last = '~'};
-constexpr Style kHeading{
-    .face = Typeface::Style::kSerifBold, .size = 64, .cell = 96, .outline = 3, .shadow = 3, .shade = 0.45f, .last = 'Z'};
+constexpr Style kHeading{.face = Typeface::Style::kSerifBold,
+                         .size = 64,
+                         .cell = 96,
+                         .outline = 3,
+                         .shadow = 3,
+                         .shade = 0.45f,
+                         .last = 'Z'};
 
 // scripts/screens/style.ember has the same codes.
 constexpr std::uint16_t kFirstButtonCode = 0x80, kFirstKeyCode = 0x90, kFirstArrowCode = 0xA0;
@@ -124,8 +129,10 @@ tools::Glyph Control(const Typeface& face, std::uint16_t code, char letter, Cap 
 
 // With a baseline of 0, a line that is justified to its top fills exactly the cells below its y.
 tools::Font Alphabet(const Style& style, const Typeface& face) {
-    tools::Font font{
-        .cellWidth = style.cell, .cellHeight = style.cell, .kerning = style.outline, .spaceWidth = face.Render(" ").Width()};
+    tools::Font font{.cellWidth = style.cell,
+                     .cellHeight = style.cell,
+                     .kerning = style.outline,
+                     .spaceWidth = face.Render(" ").Width()};
     for (char character = '!'; character <= style.last; ++character) {
         font.glyphs.push_back(Letter(style, face, character, {character}));
     }

@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(IsIn("kTitleState"));
     }
 
-    // From the title or the result, with the line-up that is offered: a person for each pad, or one against the computer.
+    // From the title or the result, with the line-up that is offered: a person for each pad, or one against the
+    // computer.
     void GetToTheFight() {
         Tap(1, "START");
         Tap(1, "START");

@@ -62,6 +62,8 @@ TEST_F(GameScript, ServicesReachTheConsole) {
     EXPECT_GE(OSGetTick() - before, 1'000'000u);
     EXPECT_EQ(platform::GetPadMotor(1).starts, 1);
     EXPECT_FALSE(platform::GetPadMotor(1).running);
+    Execute("GcGame::RumbleController(1, 0, 0, 2000000000);");
+    EXPECT_LT(OSGetTick() - before, kOSTicksPerSecond / 5);
 
     Execute(R"(GcGame::UFSFilePreLoad("A.UFS");)");
     EXPECT_TRUE(FileExists("inside"));

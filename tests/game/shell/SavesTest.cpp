@@ -268,7 +268,7 @@ TEST_F(Saves, ScriptHearsOfCardsOnlyWhilePolling) {
     EXPECT_THAT(eventsAfter("card A insert"), IsEmpty());
 }
 
-TEST_F(Saves, SampleTallyAddsWinsMadeWithoutACardToTheCardsOwn) {
+TEST_F(Saves, SampleTallyAddsWinsThatMissedTheCardToTheCardsOwn) {
     BootScript(R"(include "tally.ember";)");
     Execute("LoadTally();");
     EXPECT_THAT(Global("gWins").Elements(), Each(0));
@@ -276,9 +276,11 @@ TEST_F(Saves, SampleTallyAddsWinsMadeWithoutACardToTheCardsOwn) {
     Do("card A remove");
     EXPECT_EQ(Eval("RecordWin(3)"), false);
     Do("card A insert");
+    platform::FailCardCall(5);  // the first piece that is read
+    EXPECT_EQ(Eval("RecordWin(0)"), false);
     EXPECT_EQ(Eval("RecordWin(1)"), true);
     Execute("gWins = nothing; gUnsavedWins = nothing; LoadTally();");
-    EXPECT_THAT(Global("gWins").Elements(), ElementsAre(0, 2, 0, 1));
+    EXPECT_THAT(Global("gWins").Elements(), ElementsAre(1, 2, 0, 1));
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
 #include "platform/audio/Speakers.h"
+#include "tests/game/support/Program.h"
 #include "tests/game/support/WorldTest.h"
 #include "tests/support/Damage.h"
 #include "tests/support/Sound.h"
 #include "tools/archive/UfsWriter.h"
 #include "tools/audio/SoundTableWriter.h"
 #include "tools/audio/SoundWriter.h"
+#include "tools/script/ScriptCompiler.h"
 #include "tools/tables/CameraTables.h"
 
 namespace {
@@ -46,6 +48,18 @@ std::pair<float, float> HearGains() {
     return {Loudness(heard.left) / tone, Loudness(heard.right) / tone};
 }
 
+// As LargestError, for a sound that begins after some silence.
+float ErrorFromItsStart(std::span<const std::int16_t> heard, const tools::Samples& source, float gain) {
+    const auto first = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
+    const std::size_t silence = static_cast<std::size_t>(first - heard.begin());
+    constexpr std::size_t kSlack = 4;  // a tone's first samples may round to 0
+    float error = kAmplitude;
+    for (std::size_t start = silence - std::min(silence, kSlack); start <= silence + kSlack; ++start) {
+        error = std::min(error, LargestError(heard.subspan(start), source, gain));
+    }
+    return error;
+}
+
 auto GainsAre(float left, float right) {
     return testing::Pair(testing::FloatNear(left, 0.02f * left + 0.001f),
                          testing::FloatNear(right, 0.02f * right + 0.001f));
@@ -75,13 +89,7 @@ protected:
 TEST_F(Sound, EffectMatchesItsSourceOnceAndFreesItsSlot) {
     Start();
     ASSERT_TRUE(Caches("slow.dsp", tools::WriteDsp(Tone(200, 1600, 16000), 16000)));
-    const tools::Samples heard = Hear(150).left;
-    const tools::Samples source = Tone(200, 4700, 48000);
-    float error = kAmplitude;
-    for (std::size_t delay = 0; delay < 500; ++delay) {
-        error = std::min(error, LargestError(std::span(heard).subspan(delay), source, kCentre));
-    }
-    EXPECT_LT(error, 300);
+    EXPECT_LT(ErrorFromItsStart(Hear(150).left, Tone(200, 4700, 48000), kCentre), 300);
     EXPECT_EQ(Loudness(Hear(20).left), 0);
     EXPECT_EQ(Eval(R"(Play("/any\\folder/slow"))"), 0);
     EXPECT_EQ(Eval(R"(Play("SLOW"))"), 64);
@@ -254,6 +262,36 @@ TEST_F(Sound, SampleHasItsSoundsAndTunes) {
         Hear(20);
         EXPECT_GT(Loudness(Hear(100).left), 500) << tune;
     }
+}
+
+// What the real program writes to --audio-out in a second and a half, if its "Setup" does this.
+tools::StereoSamples Record(TestDisc& disc, const std::string& setUp) {
+    const TempFolder folder;
+    const std::string script = "entry Process() {} entry Setup() {" + setUp + "}";
+    disc.Add("game.osi", tools::CompileScript(script, tools::ScriptFolderReader(SAMPLE_SCRIPTS)));
+    const ProgramResult result = RunProgram(
+        {"--no-video", "--frames", "90", "--disc", disc.Master(), "--audio-out", folder.Path() / "heard.wav"});
+    EXPECT_EQ(result.status, 0) << result.report;
+    return FfmpegSound("heard.wav", folder.Read("heard.wav"));
+}
+
+TEST(SoundProgram, WavFileHoldsAnEffectOnceAndATrackWithoutASeam) {
+    TestDisc disc;
+    disc.AddLoose("A.SFX", tools::UfsWriter().Add("tone.dsp", ToneFile(3200)).Build());
+    const tools::StereoSamples effect =
+        Record(disc, R"(GcGame::UFSFilePreLoad("A.SFX"); GcGame::PlayAudio("tone", 0.0, 0.0, 0.0, true, true);)");
+    for (const tools::Samples& side : {effect.left, effect.right}) {
+        ASSERT_GT(side.size(), 72000u);
+        EXPECT_LT(ErrorFromItsStart(side, Tone(400, 4700, 48000), kCentre), 400);
+        EXPECT_EQ(Loudness(std::span(side).last(24000)), 0);
+    }
+
+    constexpr std::size_t kLap = 6720;  // whole waves and whole blocks
+    TestDisc tuneDisc;
+    tuneDisc.AddLoose("tune.adp", tools::WriteAdp({Tone(400, kLap, 48000), tools::Samples(kLap)}));
+    const tools::StereoSamples track = Record(tuneDisc, R"(GcGame::StartStream(GcGame::LoadStream(0, "/tune", 0.0));)");
+    EXPECT_LT(ErrorFromItsStart(track.left, Tone(400, 4 * kLap, 48000), 0.5f), 300);
+    EXPECT_EQ(Loudness(track.right), 0);
 }
 
 using SoundEvent = WorldTest;

@@ -7,9 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/particles/SlNoise.h"
+#include "engine/particles/SlParticleSystem.h"
 #include "engine/render/drawables/SfDrawableModel.h"
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
+#include "game/effects/emitters/GfCGlowEmitter.h"
+#include "game/shell/GfGame.h"
 #include "platform/Console.h"
 #include "platform/GX.h"
 #include "platform/graphics/Renderer.h"
@@ -26,6 +30,7 @@ constexpr int kPatchesDown = 10;
 constexpr int kColumns = 10;
 constexpr int kRows = 5;
 constexpr int kTextureSide = 64;
+constexpr float kInstant = 1e-5f;  // a frame in which hardly a particle dies
 constexpr Vec kLightPosition{30000, 50000, 80000};
 constexpr Mtx44 kProjection = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, -1}, {0, 0, -1, 0}};
 
@@ -262,6 +267,33 @@ void ThousandSprites(benchmark::State& state) {
     });
 }
 
+// A frame of the main particle system, with one emitter that has taken the whole arena.
+void FullArena(benchmark::State& state, ScParticleEmitter& emitter) {
+    while (emitter.AddParticle()) {
+    }
+    TimeFrames(state, [] {
+        GcGame::sParticleSystem->Process(0, kInstant, nullptr);
+        GcGame::sParticleSystem->Render(nullptr);
+        ScGraphicsDriver::ShowFrame();
+    });
+    state.counters["particles"] = emitter.GetNumParticles();
+    emitter.kill();
+}
+
+void StartParticles() {
+    StartGraphicsDriver();
+    ScNoise::Initialize(32768, 1);
+    GcGame::SetUpParticleSystems();
+}
+
+void FullArenaOfGlow(benchmark::State& state) {
+    StartParticles();
+    const auto glow = GcCGlowEmitter::Create("patch", nullptr);
+    glow->SetBehavior(1, 1000, 1, -1, {});
+    glow->FadeIn();
+    FullArena(state, *glow);
+}
+
 void Register(const char* name, void (*function)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name, function)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -274,6 +306,7 @@ void Run(bool video) {
     Register("SkinnedTriangles/GX", SkinnedTrianglesThroughGX);
     Register("SkinnedTriangles/Engine", SkinnedTrianglesThroughEngine);
     Register("ThousandSprites", ThousandSprites);
+    Register("FullArena/Glow", FullArenaOfGlow);
     if (video) Register("SkinnedTriangles/BareOpenGL", SkinnedTrianglesThroughBareOpenGL);
     benchmark::RunSpecifiedBenchmarks();
 }

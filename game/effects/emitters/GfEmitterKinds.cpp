@@ -3,8 +3,16 @@
 #include <new>
 #include <type_traits>
 
+#include "game/effects/emitters/Gf3DBurstEmitter.h"
+#include "game/effects/emitters/GfBurstEmitter.h"
 #include "game/effects/emitters/GfCGlowEmitter.h"
 #include "game/effects/emitters/GfCameraShakeEmitter.h"
+#include "game/effects/emitters/GfCloudsEmitter.h"
+#include "game/effects/emitters/GfDustEmitter.h"
+#include "game/effects/emitters/GfFootPrintEmitter.h"
+#include "game/effects/emitters/GfImplosionEmitter.h"
+#include "game/effects/emitters/GfLensFlareEmitter.h"
+#include "game/effects/emitters/GfSparkleEmitter.h"
 #include "game/shell/GfScriptClasses.h"
 
 namespace {
@@ -43,8 +51,15 @@ struct KindList {
 // Later kinds are drawn over earlier ones.
 // clang-format off
 using GroupedKinds = KindList<
+    GcBurstEmitter,
     GcCGlowEmitter,
-    GcCameraShakeEmitter
+    GcFootPrintEmitter,
+    GcLensFlareEmitter,
+    GcImplosionEmitter,
+    GcCloudsEmitter,
+    GcSparkleEmitter,
+    GcCameraShakeEmitter,
+    GcDustEmitter
 >;
 // clang-format on
 
@@ -52,4 +67,7 @@ using GroupedKinds = KindList<
 
 std::span<ScParticleTypeGroup* const> GrGetEmitterTypeGroups() { return GroupedKinds::kTypeGroups; }
 
-void GrRegisterEmitters() { GroupedKinds::RegisterScriptClasses(); }
+void GrRegisterEmitters() {
+    GroupedKinds::RegisterScriptClasses();
+    Gc3DBurstEmitter::RegisterScriptClass();
+}

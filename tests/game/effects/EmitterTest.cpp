@@ -23,6 +23,13 @@ void EmitterTest::BootStage(std::string_view script, platform::Display display) 
     RunFrames(kFramesUntilUnblanked);
 }
 
+GcEmitter& EmitterTest::MakeAny(std::string_view creation, std::string_view statements) {
+    mClassName = creation.substr(0, creation.find("::"));
+    Execute("e = " + std::string(creation) + ";");
+    Tell(statements);
+    return static_cast<GcEmitter&>(*reinterpret_cast<SxReferenceCountable*>(Global("e").Variant().Payload()));
+}
+
 ScriptValue EmitterTest::Tell(std::string_view statements) {
     return Execute("var made = e; { var e: " + mClassName + " = made; " + std::string(statements) + " }");
 }

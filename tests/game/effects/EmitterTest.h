@@ -25,11 +25,10 @@ protected:
     // the particle system, so the result is valid until e changes.
     template <class Kind>
     Kind& Make(std::string_view creation, std::string_view statements = "") {
-        mClassName = creation.substr(0, creation.find("::"));
-        Execute("e = " + std::string(creation) + ";");
-        Tell(statements);
+        MakeAny(creation, statements);
         return *Global("e").As<Kind>();
     }
+    GcEmitter& MakeAny(std::string_view creation, std::string_view statements);
 
     // Runs statements in which e has its class, and so its methods.
     ScriptValue Tell(std::string_view statements);

@@ -75,7 +75,7 @@ void AddSoundEffects(Disc& disc) {
     Add(disc, "block", Block(), 0.6f);
     Add(disc, "swing", Swing(700, 0.2f), 0.4f);
     Add(disc, "swing_heavy", Swing(380, 0.34f), 0.5f);
-    Add(disc, "landing", Landing(), 0.5f);
+    Add(disc, "landing", Landing(), 0.3f);  // four fighters may land in the same frame
     Add(disc, "crate", Crate(), 0.7f);
     Add(disc, "fireball", Fireball(), 0.65f);
     Add(disc, "knock_out", KnockOut(), 0.8f);

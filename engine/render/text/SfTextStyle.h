@@ -7,7 +7,7 @@
 class ScTextStyle {
 public:
     static constexpr StRGBABytes kDefaultColor{191, 191, 191, 255};
-    static constexpr float kOpaque = 255;
+    static constexpr float kOpaque = ScTileFont::kOpaque;
 
     explicit ScTextStyle(ScTileFont* font = nullptr) : mFont(font) {}
 

@@ -38,6 +38,8 @@ struct StTextRect {
 // right before measuring or drawing.
 class ScTileFont : public SxReferenceCountable {
 public:
+    static constexpr float kOpaque = 255;  // as a level of transparency
+
     // An empty font, which measures and draws nothing.
     ScTileFont();
     // From NAME.fnt and the materials NAME0, NAME1 and so on. Empty if the file is missing or damaged.
@@ -48,8 +50,7 @@ public:
     void SetColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
         mColor = {red, green, blue, alpha};
     }
-    // 255 is opaque.
-    void SetTransparency(std::int32_t level) { mTransparency = static_cast<float>(level) / 255; }
+    void SetTransparency(std::int32_t level) { mTransparency = static_cast<float>(level) / kOpaque; }
     void RestoreDefaultKerning() { mKerning = mFile.kerning; }
     bool IsSeeThrough() const { return mTransparencyEnabled || mAlphaChannelEnabled; }
 

@@ -136,6 +136,25 @@ TEST_F(Hud, AFontBoxDropsTheLinesThatDoNotFit) {
     EXPECT_EQ(Eval("ScFontBox::CheckTextFit(gKept)"), 1);
 }
 
+TEST_F(Hud, BoxesPlaceTheirTextVertically) {
+    Start();
+    const Picture picture = Shoot(R"(
+        var bottom: ScFontBox = ScFontBox::Create(100, 100, 150, 200, 0, gFont, "A\nA");
+        bottom.SetJustification(2);
+        Show(GcHudDirector::AddFontBox(bottom));
+        var middle: ScFontBox = ScFontBox::Create(200, 100, 250, 200, 0, gFont, "A\nA");
+        middle.SetJustification(4);
+        Show(GcHudDirector::AddFontBox(middle));
+        Show(GcHudDirector::AddTextObject(ScTextObject::CreateTextObject(300, 100, 344, 132, 0, gFont, "AA")));)");
+    const auto fills = [&](int x, int top, int bottom) {
+        return picture.CountLit(x, top, x + 1, bottom) == bottom - top &&
+               picture.CountLit(x, 0, x + 1, top - 1) + picture.CountLit(x, bottom + 1, x + 1, 480) == 0;
+    };
+    EXPECT_TRUE(fills(105, 152, 184)) << "the first line's cells end at 200 - 32";
+    EXPECT_TRUE(fills(205, 134, 166)) << "they end at 100 + 50 - 8, and half a line lower";
+    EXPECT_TRUE(fills(338, 124, 156)) << "doubled, they end an ascent of 32 and a baseline of 24 below the top";
+}
+
 TEST_F(Hud, AScrollBoxClipsInTheMiddleOfALine) {
     mDisc.Add("story.txt", "A\nAA\nAAA\nAAAA\nAAAAA");
     Start();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,9 +27,11 @@ class GcAnimationEventFile;
 class GcBoundingPoly;
 class GcCharacterInfo;
 class GcCharacterShadow;
+class GcCharacterWater;
 class GcCollisionPhysics;
 class GcFighterGepetto;
 class GcModelSwitcher;
+class GcMotionBlur;
 class GcMoveInterpreter;
 class GcTargetingSystem;
 class ScAIController;
@@ -240,6 +243,26 @@ public:
     int Render() override;
     void SetTransparency(float value) { mTransparency = value < mMaxTransparency ? mMaxTransparency : value; }
 
+    // Ribbons (rendering/GfCharacterMotionBlur.cpp). The material is one of the main model's; without that model there
+    // are no ribbons.
+
+    // The edges lie at the two offsets along the bone. Unless it is shown at once, the ribbon shrinks away.
+    void AddMotionBlur(ScIdentifier bone, std::uint32_t material, float duration, std::int32_t offset1,
+                       std::int32_t offset2);
+    void RemoveMotionBlur(ScIdentifier bone);  // the oldest on that bone
+    void ShowMotionBlur(ScIdentifier bone);    // the newest
+    void HideMotionBlur(ScIdentifier bone);    // the newest, which shrinks away and is then removed
+
+    // There is one such ribbon at most.
+    void StartMotionBlurNoBones(std::uint32_t material, float duration, const ScPoint3d& point1,
+                                const ScPoint3d& point2);
+    void StopMotionBlurNoBones() { mNoBonesBlurActive = false; }
+
+    // Water (water/GfCharacterWater.cpp). It lies in world space, and is drawn with the character.
+
+    void SetWaterSLK(std::string_view path);  // a missing table leaves it without
+    void ClearWaterSLK();
+
     // Identity. The character's id is that of its node.
     ScFixedStringTemplate<32> mName;
     ScIdentifier mNameHash;
@@ -356,6 +379,11 @@ public:
     ScFastMatrix mModelMatrix;                 // of a character without bones, as it was last drawn
     std::array<ShadowLight, 2> mShadowLights;  // its drop shadow fades from one to the other
 
+    ScHeapVector<ScAutoPtr<GcCharacterWater>> mWater;
+    ScHeapVector<ScAutoRefPtr<GcMotionBlur>> mMotionBlurs;  // those on bones, oldest first
+    std::uint32_t mMotionBlurSamplesPerFrame = 2;           // in a sixtieth of a second
+    ScAutoRefPtr<GcMotionBlur> mNoBonesBlur;
+
     // Scripts set these; nothing reads them.
     float mTransparencySphereScale = 1;
     ScVector mTransparencySphereOffset;
@@ -388,7 +416,7 @@ private:
     // The pose (object/GfCharacterPose.cpp, object/GfCharacterHead.cpp, object/GfCharacterChains.cpp).
     std::span<ScFastMatrix> GetBones();  // those of the model that is drawn
     void TakeFirstPose();
-    void PoseBones(float deltaTime);
+    void PoseBones(float deltaTime, std::optional<float> chainTime);  // without a time, chains are left out
     ScFastMatrix PlaceBody();  // from model space to the world; a carried thug also goes to its holder
     void DoCharacterHeadTracking(float deltaTime);
     void ProcessChainMatrix(float deltaTime);
@@ -446,4 +474,12 @@ private:
     void RenderShadowCasters();
     void CalculateShadows();
     void RenderShadow(const GcLightRecord* light, float strength);
+
+    // Ribbons.
+    void PoseBonesAndFeedRibbons(float deltaTime);
+    void RenderMotionBlur();
+    void RenderNoBonesBlur();
+
+    bool mNoBonesBlurActive = false;
+    std::array<ScPoint3d, 2> mNoBonesBlurPoints;
 };

@@ -9,6 +9,7 @@
 #include "engine/script/SfOSIVM.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
+#include "game/presentation/cinematics/GfCinematicDirector.h"
 #include "game/presentation/hud/GfHudDirector.h"
 #include "game/presentation/lights/GfLightDirector.h"
 #include "game/shell/GfEvents.h"
@@ -64,6 +65,7 @@ void handleProcess() {
     if (!GcGame::GetPause()) ProcessWorld();
     GcHudDirector::sMainHudNode->Process(gCurrentTime, gDeltaTime);
     GcTimer::Process(gCurrentTime, gDeltaTime);
+    GcCinematicDirector::Process(gCurrentTime, gDeltaTime);
     GcLightDirector::Process(gCurrentTime, gDeltaTime);
     LoadMainCamera();
     GcGame::mAudioSound.Process(ScGraphicsDriver::mViewMatrix);

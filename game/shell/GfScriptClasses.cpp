@@ -26,6 +26,9 @@ void GrRegisterScriptClasses() {
     GrRegisterEmitters();
     GrRegisterViewPort();
     GrRegisterFighterCamera();
+    GrRegisterCinematicDirector();
     GrRegisterLightsFile();
     GrRegisterLightDirector();
+    GrRegisterWeather();
+    GrRegisterBlurEffect();
 }

@@ -103,6 +103,41 @@ struct GcTransparencyEventHandler final : GcAnimationEventHandler {
     }
 };
 
+// Ribbons.
+
+float ToSeconds(std::uint32_t milliseconds) { return static_cast<float>(milliseconds) / 1000; }
+
+struct GcBlurStartEventHandler final : GcAnimationEventHandler {
+    void HandleEvent(GcCharacter& character, const _GcAnimationEvent& event) const override {
+        const auto [bone, material, offset1, duration, offset2] = event.parameters;
+        character.AddMotionBlur(ScIdentifier(bone), material, ToSeconds(duration), static_cast<std::int32_t>(offset1),
+                                static_cast<std::int32_t>(offset2));
+        character.ShowMotionBlur(ScIdentifier(bone));
+    }
+};
+
+struct GcBlurEndEventHandler final : GcAnimationEventHandler {
+    void HandleEvent(GcCharacter& character, const _GcAnimationEvent& event) const override {
+        character.HideMotionBlur(ScIdentifier(event.parameters[0]));
+    }
+};
+
+struct GcNoBonesBlurStartEventHandler final : GcAnimationEventHandler {
+    void HandleEvent(GcCharacter& character, const _GcAnimationEvent& event) const override {
+        const auto [material, duration, height1, height2, unused] = event.parameters;
+        const auto above = [&](std::uint32_t height) {
+            return character.GetPosition() + kYAxis * static_cast<float>(height);
+        };
+        character.StartMotionBlurNoBones(material, ToSeconds(duration), above(height1), above(height2));
+    }
+};
+
+struct GcNoBonesBlurEndEventHandler final : GcAnimationEventHandler {
+    void HandleEvent(GcCharacter& character, const _GcAnimationEvent&) const override {
+        character.StopMotionBlurNoBones();
+    }
+};
+
 // Sound.
 
 void PlaySoundAt(std::string_view name, float volume, const ScPoint3d& position) {
@@ -207,6 +242,10 @@ void GrRegisterAnimationEventHandlers() {
     Register<GcDeactivateAllSpheresEventHandler>(Deactivate_All_Spheres_Event);
     Register<GcTransparencyEventHandler>(Transparency_Event);
     Register<GcSoundEffectEventHandler>(Sound_Effect_Event);
+    Register<GcBlurStartEventHandler>(Motion_Blur_Start_Event);
+    Register<GcBlurEndEventHandler>(Motion_Blur_End_Event);
+    Register<GcNoBonesBlurStartEventHandler>(No_Bones_Motion_Blur_Start_Event);
+    Register<GcNoBonesBlurEndEventHandler>(No_Bones_Motion_Blur_End_Event);
     Register<GcIgnoredEventHandler>(Activate_All_Character_Collisions_Event);
     Register<GcIgnoredEventHandler>(Deactivate_All_Character_Collisions_Event);
 }

@@ -17,9 +17,11 @@
 #include "game/characters/rendering/GfCharacterDrawing.h"
 #include "game/characters/rendering/GfCharacterShadow.h"
 #include "game/characters/rendering/GfModelSwitcher.h"
+#include "game/characters/water/GfCharacterWater.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/combat/targeting/GfTargetingSystem.h"
+#include "game/effects/trails/GfMotionBlur.h"
 #include "game/shell/GfGame.h"
 
 SR_DEFINE_TYPE(GcCharacter, ScRenderNodeGroup);

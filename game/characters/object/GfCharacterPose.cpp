@@ -47,7 +47,7 @@ void GcCharacter::TakeFirstPose() {
     hierarchy->RecurseConcatinateParentsToChildren(bones);
 }
 
-void GcCharacter::PoseBones(float deltaTime) {
+void GcCharacter::PoseBones(float deltaTime, std::optional<float> chainTime) {
     const ScModelHierarchy& hierarchy = *GetHierarchy();
     const std::span<ScFastMatrix> bones = GetBones();
 
@@ -56,7 +56,7 @@ void GcCharacter::PoseBones(float deltaTime) {
         const std::int32_t index = GetBoneIndex(bone);
         if (index != kNoBone) bones[index] = ScFastMatrix::Scaling(scale) * bones[index];
     }
-    if (!GcCharacterDirector::IsCrowded()) ProcessChainMatrix(deltaTime);
+    if (chainTime && !GcCharacterDirector::IsCrowded()) ProcessChainMatrix(*chainTime);
 
     ApplyInverseBindMatrices(hierarchy, bones);
     for (HeadTrackedBone& tracked : mHeadTrackedBones) tracked.relativeToParent = mBoneMatrices[tracked.bone];

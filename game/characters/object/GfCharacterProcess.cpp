@@ -171,7 +171,7 @@ bool GcCharacter::Process(float time, float deltaTime) {
     if (!GetHierarchy()) return true;
 
     const bool hasFullDetail = !GcCharacterDirector::IsCrowded();
-    PoseBones(deltaTime);
+    PoseBonesAndFeedRibbons(deltaTime);
     if (hasFullDetail) mRenderBoneMatrices = mBoneMatrices;
 
     if (mIsHuman) ProcessRumble();

@@ -1,4 +1,4 @@
-// Drawing a character: its lights, its body with the reflective overlay, and its sub-models.
+// Drawing a character: its lights, its body with the reflective overlay, its water and its sub-models.
 #include <algorithm>
 
 #include "engine/render/drawables/SfDrawableModel.h"
@@ -9,6 +9,7 @@
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/characters/rendering/GfCharacterDrawing.h"
 #include "game/characters/rendering/GfModelSwitcher.h"
+#include "game/characters/water/GfCharacterWater.h"
 #include "game/combat/collision/GfBoundingPoly.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/presentation/lights/GfLightDirector.h"
@@ -145,6 +146,12 @@ void RenderModel(GcCharacter& character, bool seeThrough) {
     if (seeThrough) GrSetSeeThrough(false);
 }
 
+void DrawWater(GcCharacter& character) {
+    if (character.mWater.empty()) return;
+    SetupLights(character);
+    for (const auto& water : character.mWater) water->Draw(gDeltaTime);
+}
+
 void RenderWeapons(const GcCharacter& character) {
     if (!character.mModelSwitcher) return;
     character.mModelSwitcher->Render();
@@ -167,6 +174,8 @@ int GcCharacter::Render() {
         if (!GcCharacterDirector::IsCrowded()) RenderShadowCasters();
         ScRenderNodeGroup::Render();
     }
+    if (isTransparentPass) DrawWater(*this);
     RenderWeapons(*this);
+    if (isTransparentPass) RenderMotionBlur();
     return isTransparentPass ? kDonePriority : kTransparentPriority;
 }

@@ -1,4 +1,4 @@
-// The script class "GcCharacter": levels of detail, transparency, shadow, textures and sub-models.
+// The script class "GcCharacter": levels of detail, transparency, shadow, ribbons, textures, sub-models and water.
 #include <algorithm>
 
 #include "engine/render/drawables/SfDrawableModel.h"
@@ -81,9 +81,18 @@ void GrBindCharacterAppearance(GcCharacterScriptClass& binding) {
         .Setter<&GcCharacter::mTransparencySphereOffset>("SetTransparencySphereOffset")
         .Function<&OSIGcCharacterSetShadowCircleRadius>("SetShadowCircleRadius")
         .Function<&OSIGcCharacterSetShadowCircleTransparency>("SetShadowCircleTransparency")
+        .Function<&GcCharacter::AddMotionBlur>("AddMotionBlur")
+        .Function<&GcCharacter::RemoveMotionBlur>("RemoveMotionBlur")
+        .Function<&GcCharacter::ShowMotionBlur>("ShowMotionBlur")
+        .Function<&GcCharacter::HideMotionBlur>("HideMotionBlur")
+        .Function<&GcCharacter::StartMotionBlurNoBones>("StartMotionBlurNoBones")
+        .Function<&GcCharacter::StopMotionBlurNoBones>("StopMotionBlurNoBones")
+        .Setter<&GcCharacter::mMotionBlurSamplesPerFrame>("SetMotionBlurSamplesPerFrame")
         .Function<&OSIGcCharacterSwapTextures>("SwapTextures")
         .Function<&OSIGcCharacterSwapWeaponTextures>("SwapWeaponTextures")
         .Function<&OSIGcCharacterModelHide>("ModelHide")
         .Function<&OSIGcCharacterModelShow>("ModelShow")
-        .Function<&OSIGcCharacterModelSwitchFaceTo>("ModelSwitchFaceTo");
+        .Function<&OSIGcCharacterModelSwitchFaceTo>("ModelSwitchFaceTo")
+        .Function<&GcCharacter::SetWaterSLK>("SetWaterSLK")
+        .Function<&GcCharacter::ClearWaterSLK>("ClearWaterSLK");
 }

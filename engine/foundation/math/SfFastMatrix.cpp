@@ -22,6 +22,10 @@ ScFastMatrix ScFastMatrix::Scaling(const ScFastVector& factors) {
     return scaling;
 }
 
+ScFastMatrix ScFastMatrix::RotationXYZ(const ScFastVector& angles) {
+    return RotationX(angles.x) * RotationY(angles.y) * RotationZ(angles.z);
+}
+
 ScFastMatrix ScFastMatrix::Rotation(char axis, float angle) {
     ScFastMatrix rotation;
     PSMTXRotRad(rotation.m, axis, angle);

@@ -25,6 +25,7 @@ struct ScFastMatrix {
     static ScFastMatrix RotationX(float angle) { return Rotation('x', angle); }
     static ScFastMatrix RotationY(float angle) { return Rotation('y', angle); }
     static ScFastMatrix RotationZ(float angle) { return Rotation('z', angle); }
+    static ScFastMatrix RotationXYZ(const ScFastVector& angles);  // turns a point about z first, then y, then x
 
     constexpr auto& operator[](int row) { return m[row]; }
     constexpr const auto& operator[](int row) const { return m[row]; }

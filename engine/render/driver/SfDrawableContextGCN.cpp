@@ -23,10 +23,6 @@ namespace {
 constexpr std::string_view kModelExtension = ".mdl";
 constexpr float kFullIntensity = 255;
 
-ScFastMatrix Rotation(const ScFastVector& angles) {
-    return ScFastMatrix::RotationX(angles.x) * ScFastMatrix::RotationY(angles.y) * ScFastMatrix::RotationZ(angles.z);
-}
-
 // The transpose of the 3×3 part, without translation.
 ScFastMatrix UndoRotation(const ScFastMatrix& matrix) {
     ScFastMatrix inverse;
@@ -114,10 +110,10 @@ void ScDrawableContextGCN::FreeAllModelBatchModels() {
 }
 
 void ScDrawableContextGCN::AddModel(const StModelPlacement& placement, const StModelTint& tint) {
-    const ScFastMatrix rotation = Rotation(placement.rotation);
+    const ScFastMatrix rotation = ScFastMatrix::RotationXYZ(placement.rotation);
     ScFastMatrix matrix = ScFastMatrix::Scaling(placement.scale);
     if (mBillboardModels) matrix = UndoRotation(rotation) * ScGraphicsDriver::mInverseViewMatrix * matrix;
-    matrix = Rotation(placement.localRotation) * matrix;
+    matrix = ScFastMatrix::RotationXYZ(placement.localRotation) * matrix;
     matrix.Translate(placement.localOffset);
     matrix = rotation * matrix;
     matrix.Translate(placement.position);

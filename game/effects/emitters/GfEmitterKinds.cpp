@@ -4,14 +4,19 @@
 #include <type_traits>
 
 #include "game/effects/emitters/Gf3DBurstEmitter.h"
+#include "game/effects/emitters/Gf3DStreamEmitter.h"
 #include "game/effects/emitters/GfBurstEmitter.h"
 #include "game/effects/emitters/GfCGlowEmitter.h"
 #include "game/effects/emitters/GfCameraShakeEmitter.h"
 #include "game/effects/emitters/GfCloudsEmitter.h"
 #include "game/effects/emitters/GfDustEmitter.h"
+#include "game/effects/emitters/GfFireEmitter.h"
+#include "game/effects/emitters/GfFlameThrowerEmitter.h"
 #include "game/effects/emitters/GfFootPrintEmitter.h"
 #include "game/effects/emitters/GfImplosionEmitter.h"
 #include "game/effects/emitters/GfLensFlareEmitter.h"
+#include "game/effects/emitters/GfShockwave2DEmitter.h"
+#include "game/effects/emitters/GfShockwaveEmitter.h"
 #include "game/effects/emitters/GfSparkleEmitter.h"
 #include "game/shell/GfScriptClasses.h"
 
@@ -51,11 +56,16 @@ struct KindList {
 // Later kinds are drawn over earlier ones.
 // clang-format off
 using GroupedKinds = KindList<
+    GcFireEmitter,
     GcBurstEmitter,
+    GcShockwaveEmitter,
     GcCGlowEmitter,
+    GcFlameThrowerEmitter,
+    GcShockwave2DEmitter,
     GcFootPrintEmitter,
     GcLensFlareEmitter,
     GcImplosionEmitter,
+    Gc3DStreamEmitter,
     GcCloudsEmitter,
     GcSparkleEmitter,
     GcCameraShakeEmitter,

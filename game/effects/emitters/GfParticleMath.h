@@ -40,6 +40,8 @@ struct GsRate {
     Value step{};
 };
 
+constexpr void GrBeginFrame(float deltaTime, auto&... rates) { (rates.BeginFrame(deltaTime), ...); }
+
 // A value that particles are born with, and that then changes at a steady rate.
 template <class Value>
 struct GsRamp : GsRate<Value> {

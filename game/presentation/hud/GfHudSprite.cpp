@@ -40,8 +40,7 @@ int GcHudSprite::Render(ScRenderNode*) {
     placement[0][0] = mScale.x;
     placement[1][1] = mScale.y;
     placement.SetTranslation(mTranslate);
-    const ScFastMatrix rotation = ScFastMatrix::RotationX(mRotation.x) * ScFastMatrix::RotationY(mRotation.y) *
-                                  ScFastMatrix::RotationZ(mRotation.z);
+    const ScFastMatrix rotation = ScFastMatrix::RotationXYZ(mRotation);
     mMaterial->Draw(context, placement * rotation);
 
     if (IsSeeThrough()) context.SetSeeThrough(false);

@@ -38,6 +38,23 @@ constexpr Kind kKinds[] = {
     {Particles::kUndrawn, R"(GcDustEmitter::Create("white"))",
      R"(e.SetPosition(0, 5000, 0, 50, 5050, 50); e.SetColor(#FFFFFF, #FFFFFF, #FFFFFF, 0); e.SetScale(50, 50, 50, 0);
         e.SetMaxLife(life); e.SetTurbulence(speed, 1, 1); e.SetRotation(speed, 0); e.MakeDust(rate, rate, 5);)"},
+    {Particles::kDrawn, R"(GcFireEmitter::CreateAt("white", -50, 5000, 0, 50, 5000, 0))",
+     R"(e.SetBehavior(rate, 20, 5, #804010, #40000000, life, speed * 3, 0.1); e.Turbulence(3, 100, 0.1);
+        e.FadeIn(0.02, rate / 2, life); e.FadeOut(life, rate, life, true); e.SetAdditive(false); e.DoClipping(true);
+        e.AddSoundEffect("roar"); e.SetSoundDistanceVolume(1, 1, 0);)"},
+    {Particles::kDrawn, R"(GcFlameThrowerEmitter::Create("white", c, 0, -100, 5000, 0, 100, 5000, 0))",
+     R"(e.SetParticleBehavior(#2020C0, #804010, #40000000, 5, 30, 40, true); e.Turbulence(3, 100, 0.1);
+        e.SetStreamBehavior(rate, speed * 10, 0, 75, 150, 50, life / 10, life / 10); e.DoClipping(true);
+        e.SetCollisionChecksPerSecond(rate); e.StartStream();)"},
+    {Particles::kDrawn, R"(Gc3DStreamEmitter::Create("", "white"))",
+     R"(e.SetPosition(-50, 5000, 0, 5); e.SetVelocity(speed * 5, speed * 5, 0, 30); e.SetAdditive(true);
+        e.SetBehavior(4, life, 10, 3, #FFFFFF, #0080FF, 0); e.SetCollisionChecksPerSecond(rate); e.StartStream(rate, 1);)"},
+    {Particles::kDrawn, R"(GcShockwaveEmitter::Create("box", 1, 1, 0, 5000, 0, 1, 3))",
+     R"(e.SetBehavior(life / 8, #FF8040, #FF000000, 20, 0, 0, life / 10); e.SetScale(1, speed / 2, 1, 5);
+        e.SetCollisionChecksPerSecond(rate, 1, 2, 1);)"},
+    {Particles::kDrawn, R"(GcShockwave2DEmitter::Create("white"))",
+     R"(e.SetParticleBehavior(life, #4080C0, #00204000, 8, 2, speed * 3, true, 1); e.SetRingBehavior(speed * 5, 1, 0, 1, 2);
+        e.SetCollisionChecksPerSecond(rate, 50); e.DoClipping(true); e.Shockwave(rate * 5, 0, 5000, 0);)"},
 };
 
 class EveryEmitterKind : public EmitterTest {
@@ -49,6 +66,7 @@ protected:
     // In place of all other effects.
     GcEmitter& Start(const Kind& kind, std::string_view changes = "") {
         GcGame::KillParticleSystem();
+        Cast(Arena());  // at the origin
         return MakeAny(kind.creation,
                        "var rate = 60.0, life = 1.0, speed = 60.0; " + std::string(changes) + std::string(kind.start));
     }

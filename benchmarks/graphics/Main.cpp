@@ -13,6 +13,7 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "game/effects/emitters/GfCGlowEmitter.h"
+#include "game/effects/emitters/GfFireEmitter.h"
 #include "game/shell/GfGame.h"
 #include "platform/Console.h"
 #include "platform/GX.h"
@@ -294,6 +295,17 @@ void FullArenaOfGlow(benchmark::State& state) {
     FullArena(state, *glow);
 }
 
+// The worst case: the smallest record, and noise for each.
+void FullArenaOfFire(benchmark::State& state) {
+    constexpr StRGBABytes kColor{255, 128, 0, 255};
+    StartParticles();
+    const auto fire = GcFireEmitter::CreateAt("patch", {-500, 0, -500}, {500, 1000, 500});
+    fire->SetBehavior(1, 20, 5, kColor, {}, 1000, 50, 0);
+    fire->Turbulence(3, 100, 0.1f);
+    fire->Process(0, 0, nullptr);  // places the segment, so that the flames are spread along it
+    FullArena(state, *fire);
+}
+
 void Register(const char* name, void (*function)(benchmark::State&)) {
     benchmark::RegisterBenchmark(name, function)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -307,6 +319,7 @@ void Run(bool video) {
     Register("SkinnedTriangles/Engine", SkinnedTrianglesThroughEngine);
     Register("ThousandSprites", ThousandSprites);
     Register("FullArena/Glow", FullArenaOfGlow);
+    Register("FullArena/Fire", FullArenaOfFire);
     if (video) Register("SkinnedTriangles/BareOpenGL", SkinnedTrianglesThroughBareOpenGL);
     benchmark::RunSpecifiedBenchmarks();
 }

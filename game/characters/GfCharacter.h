@@ -25,6 +25,7 @@
 
 class GcAnimationEventFile;
 class GcBoundingPoly;
+class GcCharacterAI;
 class GcCharacterInfo;
 class GcCharacterShadow;
 class GcCharacterWater;
@@ -102,6 +103,8 @@ public:
     bool IsShown() const { return GetParentNode() != nullptr; }
     bool IsAlive() const { return mVars[kHealthVar]->AsNumber() > 0; }
     bool IsInAir() const;
+    bool IsLevelWith(const GcCharacter& other) const;  // on the same polygon, or both in the air
+    bool IsOpponent(const GcCharacter& other) const;  // a living fighter of another team
     bool IsArena() const;  // it has more than one polygon
 
     // All zero for a character without moves.
@@ -127,6 +130,10 @@ public:
 
     // How far the animation will carry the pelvis over the ground in this frame. It poses that one bone to find out.
     ScVector PredictRootMotion();
+
+    // Tells the script when another opponent, of those that count, is the nearest within mTargetingRadius, or none is.
+    using OpponentFilter = bool (*)(const GcCharacter& watcher, const GcCharacter& opponent);
+    void WatchRadius(OpponentFilter counts);
 
     bool IsOutOfView() const { return mOutOfView; }
 
@@ -284,7 +291,8 @@ public:
     ScAutoRefPtr<GcModelSwitcher> mModelSwitcher;
     ScAutoRefPtr<GcCharacterInfo> mCharacterInfo;
     ScAutoRefPtr<GcCharacterShadow> mShadow;
-    ScAutoPtr<ScAIController> mAIController;  // from the first switch to kAIInput
+    ScAutoRefPtr<GcCharacterAI> mAI;  // these two from the first switch to kAIInput
+    ScAutoPtr<ScAIController> mAIController;
 
     // Clocks, in seconds.
     float mAnimationTime = 0;  // since the move changed

@@ -19,4 +19,7 @@ inline constexpr std::size_t kNumCharacterVars = 20;
 inline constexpr std::size_t kScriptObjectVar = 0;  // passed to "AIProcess"
 inline constexpr std::size_t kSpecialMoveVar = 9;   // 1 to 5: what the special button does
 inline constexpr std::size_t kHealthVar = 10;       // out of the fight unless above 0
+inline constexpr std::size_t kPowerVar = 13;  // 0 to 1: the AI makes special moves only with enough of it
+inline constexpr std::size_t kThreatVar = 14;  // a number for the rules of the AIs that fight it
+inline constexpr std::size_t kStatusVar = 15;  // four bits for its own AI's rules, then four for its opponents'
 inline constexpr std::size_t kAIOpponentVar = 19;   // the character that its AI fights

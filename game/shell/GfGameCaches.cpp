@@ -6,6 +6,7 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "game/shell/GfGame.h"
+#include "game/combat/ai/GfPathFind.h"
 
 void GcGame::CacheModel(std::string_view name) {
     ScDrawableModel::Create(name);
@@ -22,4 +23,5 @@ void GcGame::FlushCache() {
     ScDrawableModel::FlushCache();
     ScDrawableTexture::FlushCache();
     ScModelHierarchy::FlushCache();
+    GcPathFind::Init();
 }

@@ -16,6 +16,7 @@
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfPaths.h"
 #include "platform/OS.h"
+#include "game/combat/ai/GfCharacterAI.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void GcGame::DoSetUp() {
     SetUpControllers();
     SetUpMountVolume();
     GcCharacterDirector::Init();
+    GcCharacterAI::LoadFuzzySets();
     sEventEditorSoundTable = GcEventEditorSoundTable::GetSLKFile(kSoundTableFile);
     GrInitializeGlobalSettings();
     SetUpScripting();

@@ -79,6 +79,7 @@ NamedFiles WriteCollisionFiles(const std::string& name, const CollisionVolumes& 
         const std::string numbered = nextName();
         files.push_back({numbered + ".cdx", WriteCdx(polygon)});
         if (!polygon.surface.empty()) files.push_back({numbered + ".bam", WriteBam(polygon.surface)});
+        if (polygon.path) files.push_back({numbered + ".aip", WriteAip(*polygon.path)});
     }
     if (volumes.spheres) files.push_back({nextName() + ".cdx", WriteCdx(*volumes.spheres)});
     return files;
@@ -125,6 +126,22 @@ Bytes WriteBam(const std::vector<SurfaceLayer>& layers) {
         file.PatchU32(offsetFields[i], file.Size());
         WriteGrid(file, layers[i]);
     }
+    return file.Take();
+}
+
+Bytes WriteAip(const PathNode& node) {
+    if (node.portals.empty()) throw std::invalid_argument("a path node has no portal");
+
+    ByteWriter file(std::endian::little);
+    const auto beginRecord = [&](const Portal& portal, std::uint32_t number) {
+        for (const ScPoint3d& end : {portal.start, portal.end}) file.F32(end.x).F32(end.y).F32(end.z).U32(0);
+        file.U32(number);
+    };
+    for (const Portal& portal : node.portals) {
+        beginRecord(portal, node.number);
+        file.U32(portal.neighbour).Zeros(8);
+    }
+    beginRecord({}, ~node.number);
     return file.Take();
 }
 

@@ -1,4 +1,4 @@
-// A character's collision files: its cylinder table, its numbered ".cdx" files and their ".bam" surface maps.
+// A character's collision files: its cylinder table, its numbered ".cdx" files and their ".bam" and ".aip" files.
 #pragma once
 
 #include <optional>
@@ -41,12 +41,26 @@ struct SurfaceLayer {
     std::vector<Bytes> cells{};  // a row along x for each step in z
 };
 
+// An edge, in the world, over which the computer's fighters can walk into another node.
+struct Portal {
+    ScPoint3d start{};
+    ScPoint3d end{};
+    std::uint32_t neighbour = 0;
+};
+
+// Its number is below 200, and no other polygon of the scene has it. It needs at least one portal.
+struct PathNode {
+    std::uint32_t number = 0;
+    std::vector<Portal> portals{};
+};
+
 struct CollisionPolygon {
     ScFlags<GePolygonFlag> flags = GePolygonFlag::kBlock;
     float top = 100;
     float bottom = 0;
     std::vector<ScPoint2d> vertices{};  // x and z, either way round: the writer winds them as the kind needs
     std::vector<SurfaceLayer> surface{};
+    std::optional<PathNode> path{};
 };
 
 // A solid box between two opposite corners.
@@ -74,5 +88,6 @@ Bytes WriteCdx(const CollisionCylinder& cylinder);
 Bytes WriteCdx(const std::vector<CollisionSphere>& spheres);
 Bytes WriteCdx(const CollisionPolygon& polygon);
 Bytes WriteBam(const std::vector<SurfaceLayer>& layers);
+Bytes WriteAip(const PathNode& node);
 
 }  // namespace tools

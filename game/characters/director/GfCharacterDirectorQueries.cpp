@@ -165,8 +165,7 @@ GcCharacter* GcCharacterDirector::GetNearestTarget(const GcCharacter& character,
     GcCharacter* best = nullptr;
     std::pair<int, float> bestScore;  // rank, then distance
     for (GcCharacter* candidate : sCharacters) {
-        if (!candidate->HasFlag(kFighter) || candidate->mTeamID == character.mTeamID) continue;
-        if (!candidate->IsAlive() || !IsOfKind(*candidate, kinds)) continue;
+        if (!character.IsOpponent(*candidate) || !IsOfKind(*candidate, kinds)) continue;
 
         const std::pair score(TargetRank(*candidate), SrDistanceBetweenPoints(from, candidate->GetPosition()));
         if (!best || score < bestScore) {

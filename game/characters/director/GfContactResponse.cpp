@@ -6,6 +6,7 @@
 #include "game/characters/director/GfCollisionReport.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
+#include "game/combat/ai/GfCharacterAI.h"
 
 using enum GeCharacterFlag;
 
@@ -19,12 +20,14 @@ bool IsReported(const GcCharacter& character, const GcCharacter* other) {
 }
 
 void WarnAIOfObstacle(GcCharacter& character, const GcCharacter& obstacle, std::uint8_t polygon) {
-    if (obstacle.mFlags.HasAny({kSwingie1, kSwingie2, kClimbable})) {
-        character.SetFlag(kSteerAroundRequest);
-    } else if (!obstacle.HasFlag(kSolid) &&
-               obstacle.mCollisionPhysics->GetTop(polygon) - character.GetPosition().y < kHopHeight) {
-        character.SetFlag(kHopRequest);
-    }
+    const bool mustGoRound = obstacle.mFlags.HasAny({kSwingie1, kSwingie2, kClimbable});
+    const bool isLow = obstacle.mCollisionPhysics->GetTop(polygon) - character.GetPosition().y < kHopHeight;
+    if (!mustGoRound && (obstacle.HasFlag(kSolid) || !isLow)) return;
+
+    // It could not pick up what it stood on.
+    const bool isWanted = character.mAI->mPerception.mNearestThrowie == &obstacle;
+    character.SetFlag(mustGoRound || isWanted ? kSteerAroundRequest : kHopRequest);
+    character.mAI->SetObstaclePoint(obstacle.GetPosition());
 }
 
 void OnSideContact(GcCharacter& character, GcCharacter* other, GsContact contact) {

@@ -23,6 +23,7 @@
 #include "game/combat/targeting/GfTargetingSystem.h"
 #include "game/effects/trails/GfMotionBlur.h"
 #include "game/shell/GfGame.h"
+#include "game/combat/ai/GfCharacterAI.h"
 
 SR_DEFINE_TYPE(GcCharacter, ScRenderNodeGroup);
 
@@ -99,7 +100,10 @@ void GcCharacter::MarkRemoved() {
 
 void GcCharacter::SetInputState(ScIdentifier state) {
     if (state == mMoveInterpreter->mInputState) return;
-    if (state == kAIInput && !mAIController) mAIController = std::make_unique<ScAIController>();
+    if (state == kAIInput && !mAI) {
+        mAI = SrNew<GcCharacterAI>(*this);
+        mAIController = std::make_unique<ScAIController>();
+    }
     mMoveInterpreter->SetInputState(state);
 }
 

@@ -15,6 +15,7 @@
 #include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
 #include "game/shell/GfGame.h"
+#include "game/combat/ai/GfCharacterAI.h"
 
 namespace {
 
@@ -109,25 +110,27 @@ void Spin(GcCharacter& character, float deltaTime) {
 }
 
 // Thinking is dear, so the AIs take turns. In between, each repeats its last presses.
-void ProcessAI(GcCharacter& character) {
+void ProcessAI(GcCharacter& character, float deltaTime) {
     if (character.mMoveInterpreter->mInputState != kAIInput) return;
 
     const std::uint32_t period = std::max(GcCharacterDirector::mNumHumans, 1u);
-    if ((character.mHumanNumber + ScGraphicsDriver::mDefaultContext->GetFrameCount()) % period == 0) {
-        GcGame::sVM->Call("AIProcess", character.mVars[kScriptObjectVar]);
-    } else {
+    if ((character.mHumanNumber + ScGraphicsDriver::mDefaultContext->GetFrameCount()) % period != 0) {
         character.mAIController->Poll();
+        return;
     }
+
+    const ScOSIOwnedVariant result = GcGame::sVM->CallWithReturn("AIProcess", character.mVars[kScriptObjectVar]);
+    if (!character.IsRemoved()) character.mAI->ProcessRules(*result, deltaTime * static_cast<float>(period));
+    if (!character.IsRemoved()) character.mAI->CheckTargetingRadius();
 }
 
-GcCharacter* FindNearestOpponent(const GcCharacter& character, float radius) {
+GcCharacter* FindNearestOpponent(const GcCharacter& character, GcCharacter::OpponentFilter counts) {
     constexpr float kFarthest = 100000;
     const ScPoint3d position = character.GetPosition();
     GcCharacter* nearest = nullptr;
-    float best = std::min(radius, kFarthest);
+    float best = std::min(character.mTargetingRadius, kFarthest);
     for (GcCharacter* other : GcCharacterDirector::sCharacters) {
-        if (!other->HasFlag(GeCharacterFlag::kFighter) || other->mTeamID == character.mTeamID) continue;
-        if (other->mHolder || !other->IsAlive()) continue;
+        if (!character.IsOpponent(*other) || other->mHolder || !counts(character, *other)) continue;
         if (const float distance = SrDistanceBetweenPoints(position, other->GetPosition()); distance < best) {
             best = distance;
             nearest = other;
@@ -176,7 +179,7 @@ bool GcCharacter::Process(float time, float deltaTime) {
 
     if (mIsHuman) ProcessRumble();
     if (mTargetingRadius > 0 && !HasFlag(GeCharacterFlag::kFighter)) CheckObjectRadius();
-    ProcessAI(*this);
+    ProcessAI(*this, deltaTime);
 
     // The script may just have hidden it, and its shadow must then stay off the floor.
     if (IsShown()) DetectFloor(false);
@@ -186,7 +189,11 @@ bool GcCharacter::Process(float time, float deltaTime) {
 }
 
 void GcCharacter::CheckObjectRadius() {
-    GcCharacter* nearest = FindNearestOpponent(*this, mTargetingRadius);
+    WatchRadius([](const GcCharacter&, const GcCharacter&) { return true; });
+}
+
+void GcCharacter::WatchRadius(OpponentFilter counts) {
+    GcCharacter* nearest = FindNearestOpponent(*this, counts);
     if (nearest == mTargetInRadius) return;
 
     if (nearest) {

@@ -10,6 +10,15 @@ bool GcCharacter::IsInAir() const {
     return mMoveInterpreter->mAirborne || HasFlag(GeCharacterFlag::kInAir) || GetCurrentMove().IsAirReaction();
 }
 
+bool GcCharacter::IsLevelWith(const GcCharacter& other) const {
+    if (mMoveInterpreter->mAirborne && other.mMoveInterpreter->mAirborne) return true;
+    return mStandingOn == other.mStandingOn && mStandingPolygon == other.mStandingPolygon;
+}
+
+bool GcCharacter::IsOpponent(const GcCharacter& other) const {
+    return other.HasFlag(GeCharacterFlag::kFighter) && other.mTeamID != mTeamID && other.IsAlive();
+}
+
 bool GcCharacter::IsArena() const { return mCollisionPhysics->HasPolygons() && mCollisionPhysics->mPolys.size() > 1; }
 
 const GcMoveListBasicEntry& GcCharacter::GetCurrentMove() const { return mMoveInterpreter->GetCurrentMove(); }

@@ -205,5 +205,6 @@ void GrRegisterCharacter() {
     BindBones(binding);
     GrBindCharacterMoves(binding);
     GrBindCharacterCombat(binding);
+    GrBindCharacterAI(binding);
     GrBindCharacterAppearance(binding);
 }

@@ -8,4 +8,5 @@ using GcCharacterScriptClass = ScOSIClass<GcCharacter>;
 
 void GrBindCharacterMoves(GcCharacterScriptClass& binding);
 void GrBindCharacterCombat(GcCharacterScriptClass& binding);
+void GrBindCharacterAI(GcCharacterScriptClass& binding);
 void GrBindCharacterAppearance(GcCharacterScriptClass& binding);

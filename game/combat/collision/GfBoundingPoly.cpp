@@ -67,6 +67,12 @@ GcBoundingPoly::GcBoundingPoly(ScByteReader& record, GcCharacter& owner) : mChar
     if (IsEnclosure() && record.Ok()) owner.ClearFlag(GeCharacterFlag::kSolid);
 }
 
+GcBoundingPoly::~GcBoundingPoly() {
+    if (mPathEdges) GcPathFind::UnregisterEdges(*mPathEdges);
+}
+
+void GcBoundingPoly::SetPathEdges(GsPathNode node) { GcPathFind::RegisterEdges(mPathEdges.emplace(std::move(node))); }
+
 void GcBoundingPoly::Reverse() {
     if (IsEnclosure()) {
         mFlags = GePolygonFlag::kBlock;

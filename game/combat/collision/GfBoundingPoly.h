@@ -6,6 +6,7 @@
 #include "engine/foundation/core/SfReferenceCountable.h"
 #include "game/combat/collision/GfContact.h"
 #include "game/combat/collision/GfSurfaceMap.h"
+#include "game/combat/ai/GfPathFind.h"
 
 class GcBoundingCylinder;
 class GcCharacter;
@@ -64,6 +65,11 @@ public:
 
     // From the polygon record of a ".cdx" file. The owner outlives it.
     GcBoundingPoly(ScByteReader& record, GcCharacter& owner);
+    ~GcBoundingPoly() override;
+
+    // Makes it a node of the AIs' path finder, for as long as it lives. Once at most.
+    void SetPathEdges(GsPathNode node);
+    const std::optional<GsPathNode>& GetPathEdges() const { return mPathEdges; }
 
     bool IsEnclosure() const { return mFlags.Has(GePolygonFlag::kEnclosure); }
     bool IsBlock() const { return mFlags.Has(GePolygonFlag::kBlock); }
@@ -107,6 +113,9 @@ public:
 
     // In the world.
     ScHeapVector<GcBoundaryLine> mWorldLines;
+
+private:
+    std::optional<GsPathNode> mPathEdges;
 };
 
 // Where two segments cross in the ground plane, ends included, as a point of the first. Parallel ones never do.

@@ -46,9 +46,11 @@ auto DecodeNumberedFile(const GcCharacter& owner, std::size_t number, const char
     return SrDecodeFile(path, std::endian::little, decode);
 }
 
-GcSurfaceMap LoadSurfaceMap(const GcCharacter& owner, std::size_t number) {
-    const auto decode = [](ScByteReader& reader) { return GcSurfaceMap(reader); };
-    return DecodeNumberedFile(owner, number, ".bam", decode).value_or(GcSurfaceMap());
+void LoadSurfaceAndPath(GcBoundingPoly& polygon, std::size_t number) {
+    const GcCharacter& owner = polygon.mCharacter;
+    const auto readMap = [](ScByteReader& reader) { return GcSurfaceMap(reader); };
+    if (auto map = DecodeNumberedFile(owner, number, ".bam", readMap)) polygon.mBamData = std::move(*map);
+    if (auto node = DecodeNumberedFile(owner, number, ".aip", GcPathFind::ReadNode)) polygon.SetPathEdges(std::move(*node));
 }
 
 bool IsNoticeable(const ScVector& move) {
@@ -86,7 +88,7 @@ void GcCollisionPhysics::LoadVolumeFiles() {
         mFlags.Set(file->kind);
         if (file->spheres) mAttackSpheres = file->spheres;
         if (file->polygon) {
-            file->polygon->mBamData = LoadSurfaceMap(*mCharacter, number);
+            LoadSurfaceAndPath(*file->polygon, number);
             mPolys.push_back(file->polygon);
         }
         if (mFlags.Has(kPolygons)) {

@@ -114,6 +114,7 @@ enum class GeMoveAIFlag2 : std::uint32_t {
     kStrike5 = 0x10,
     kStrike6 = 0x20,
 
+    kOtherAttack = 0x2000,  // the AI pauses around it as it does around a strike
     kThrowsItem = 0x40000,
     kSwingsItem = 0x80000,
     kSwingsThug = 0x100000,
@@ -126,6 +127,8 @@ enum class GeMoveAIFlag2 : std::uint32_t {
 inline constexpr ScFlags<GeMoveAIFlag2> kStrikeFlags(GeMoveAIFlag2::kStrike1, GeMoveAIFlag2::kStrike2,
                                                      GeMoveAIFlag2::kStrike3, GeMoveAIFlag2::kStrike4,
                                                      GeMoveAIFlag2::kStrike5, GeMoveAIFlag2::kStrike6);
+
+inline constexpr ScFlags<GeMoveAIFlag1> kChargeFlags(GeMoveAIFlag1::kCharges, GeMoveAIFlag1::kHoldsCharge);
 
 // The counts that a character keeps of the moves that its AI has started.
 enum class GeMoveUsage : std::uint8_t {

@@ -45,7 +45,7 @@ public:
         if (Is(kPickup)) TryPickup();
         if (Is(kCeiling) && isOffGround) TryHangFrom();
         if (Is(kClimbable) && isOffGround) TryClimb();
-        if (Is(kGrabbable) && IsOnOwnersLevel()) Try(GeTargetKind::kThrow);
+        if (Is(kGrabbable) && mOwner.IsLevelWith(mCandidate)) Try(GeTargetKind::kThrow);
         if (Is(kScriptTargetable)) Try(GeTargetKind::kScript);
         if (Is(kProjectileTarget)) TryProjectile();
 
@@ -58,11 +58,6 @@ private:
     bool IsOwnerAI() const { return mOwner.mMoveInterpreter->mInputState == kAIInput; }
     const GcTargetingCylinder& GetCylinder(GeTargetKind kind) const { return (*mSystem.mGroup)[kind]; }
     float& BestScore(GeTargetKind kind) { return mSystem.mBestScore[ToIndex(kind)]; }
-
-    bool IsOnOwnersLevel() const {
-        if (mOwner.mMoveInterpreter->mAirborne && mCandidate.mMoveInterpreter->mAirborne) return true;
-        return mOwner.mStandingOn == mCandidate.mStandingOn && mOwner.mStandingPolygon == mCandidate.mStandingPolygon;
-    }
 
     GeTargetReach Measure(GeTargetKind kind) {
         const GcTargetingCylinder& cylinder = GetCylinder(kind);

@@ -21,7 +21,9 @@ void AddMainScript(Disc& disc, const tools::ScriptReader& scripts) {
 
 void AddFight(Disc& disc) {
     disc.Add(kStartUpArchive, ObjectTable());
+    disc.Add(kStartUpArchive, FuzzySetTable());
     disc.Add(kFightArchive, FighterFiles());
+    disc.Add(kFightArchive, OpponentFiles());
     disc.Add(kFightArchive, ArenaFiles());
 }
 

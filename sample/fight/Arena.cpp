@@ -7,6 +7,7 @@
 #include "tools/tables/CameraTables.h"
 #include "tools/tables/LightsTable.h"
 #include "tools/tables/MoveTables.h"
+#include "tools/characters/CharacterInfoWriter.h"
 
 namespace sample {
 namespace {
@@ -37,8 +38,23 @@ Solid Surround(const Post& torch) {
     return solid;
 }
 
+// The computer's map has two nodes: the floor and the block, which it can hop onto by either of its open sides.
+enum Node : std::uint32_t { kFloorNode, kBlockNode };
+
+tools::PathNode AcrossBlockEdges(Node from, Node to) {
+    const ScPoint3d low = ToPoint(kBlock.minimum), high = ToPoint(kBlock.maximum);
+    return {from, {{{low.x, high.y, high.z}, high, to}, {{high.x, high.y, low.z}, high, to}}};
+}
+
+tools::CollisionVolumes BlockVolumes() {
+    tools::CollisionPolygon polygon = BlockAbout(kBlock.Base(), kBlock);
+    polygon.path = AcrossBlockEdges(kBlockNode, kFloorNode);
+    return {.polygons = {polygon}};
+}
+
 tools::CollisionVolumes CourtyardVolumes() {
     tools::CollisionVolumes volumes{.polygons = {tools::Enclosure(ToPoint(kRoom.minimum), ToPoint(kRoom.maximum))}};
+    volumes.polygons.front().path = AcrossBlockEdges(kFloorNode, kBlockNode);
     for (const Post& torch : kTorches) volumes.polygons.push_back(BlockAbout({}, Surround(torch)));
     for (const Solid& rim : kBasinRim) volumes.polygons.push_back(BlockAbout({}, rim));
     return volumes;
@@ -59,9 +75,11 @@ tools::CollisionVolumes CrateVolumes() {
             .spheres = {{{.radius = kRadius, .offset = {0, kCrateSize / 2, 0}}}}};
 }
 
-tools::NamedFiles CrateWithMoveData(const std::string& id) {
+// The computer does not see what has no character info.
+tools::NamedFiles CrateWithTables(const std::string& id) {
     tools::NamedFiles files = CrateFiles(id);
     files.push_back({id + "_movedata.slb", tools::WriteMoveData({.dropDistanceAsItem = kCrateSize * 0.6f})});
+    files.push_back({id + "_characterinfo.slb", tools::WriteCharacterInfo({})});
     return files;
 }
 
@@ -79,11 +97,11 @@ std::vector<Furnishing> Furnishings() {
     constexpr GcCharacterFlagSet kGround(kPlatform, kUnlit, kReceivesShadows, kMasksShadows);
     const tools::CylinderTable pole{.radius = kPole.radius, .height = kPole.height};
     return {{"yard", CourtyardFiles, CourtyardVolumes(), kGround, {Vector3{}}},
-            {"dais", BlockFiles, {.polygons = {BlockAbout(kBlock.Base(), kBlock)}}, kGround, {kBlock.Base()}},
+            {"dais", BlockFiles, BlockVolumes(), kGround, {kBlock.Base()}},
             {"ledg", LedgeFiles, LedgeVolumes(), {kPlatform, kCeiling, kUnlit}, {kLedge.Base()}},
             {"mast", PoleFiles, {.body = pole}, {kClimbable, kUnlit}, {kPole.base}},
             {"crat",
-             CrateWithMoveData,
+             CrateWithTables,
              CrateVolumes(),
              {kPickup, kThrowie, kSolid, kTracksFloor},
              {{-380, 0, -160}, {330, 0, -300}, {380, 0, 300}}}};

@@ -14,6 +14,12 @@ tools::NamedFiles FighterFiles();
 // The courtyard with its crates, lights, camera and starting places.
 tools::NamedFiles ArenaFiles();
 
+// The rule tables of the computer's fighters.
+tools::NamedFiles OpponentFiles();
+
+// The sets that those refer to. The game reads this as it starts.
+tools::NamedFile FuzzySetTable();
+
 // The kinds of object in the arena. The game reads this as it starts.
 tools::NamedFile ObjectTable();
 

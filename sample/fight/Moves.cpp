@@ -146,7 +146,7 @@ Moves Attacks() {
             Attack(Id("hevy"), {kKnockDown, 18, 60}, {AI::kStrike1, AI::kSlowWindUp}),
             Attack(Id("csta"), {kCounter}),
             Attack(Id("cntr"), {kKnockDown, 14, 30}),
-            Attack(Id("grab"), {kGrabbedFromFront}),
+            Attack(Id("grab"), {kGrabbedFromFront}, {AI::kOtherAttack, AI::kFacesOpponent}),
             Attack(Id("thrw"), {kKnockDown, 15, 30}, AI::kThrowsItem),
             Attack(Id("cast"), {}),
             WhileHoldingVictim(kFrontGrab),

@@ -100,11 +100,13 @@ void GcCharacter::MarkRemoved() {
 
 void GcCharacter::SetInputState(ScIdentifier state) {
     if (state == mMoveInterpreter->mInputState) return;
-    if (state == kAIInput && !mAI) {
+    const bool needsAI = state == kAIInput && !mAI;
+    if (needsAI) {
         mAI = SrNew<GcCharacterAI>(*this);
         mAIController = std::make_unique<ScAIController>();
     }
     mMoveInterpreter->SetInputState(state);
+    if (needsAI) mAI->ResetController();  // or its stick would lie in a corner until its first turn
 }
 
 void GcCharacter::InitializeMoveList() {

@@ -50,7 +50,7 @@ void GcMoveInterpreter::SetInputState(ScIdentifier state) {
         BindPad();
     } else if (state == kAIInput) {
         mController = mCharacter.mAIController.get();
-        if (mController) mController->SetDefaultButtonMap();
+        if (mController) mController->SetButtonMap(mPadRemap);
     } else {
         mController = nullptr;
         mVelocity = mBaseVelocity = mAirPush = mCollisionPush = kZeroVector;

@@ -234,7 +234,9 @@ TEST_F(AITest, ReportsADefeatedTargetAtEachDecisionAndSurvivesWhatTheScriptDoesT
         var gReports;
         entry Setup() { gReports = 0; }
         entry OnEvent(event) {
-            if (event != 34 || ++gReports < 3) return;
+            if (event != 34) return;
+            gReports++;
+            if (gReports < 3) return;
             Own().mVar19 = nothing;
             GcCharacterDirector::Remove('cnt1');
             GcCharacterDirector::Remove('cnt2');

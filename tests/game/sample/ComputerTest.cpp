@@ -1,0 +1,92 @@
+// The sample's computer fighters, left to themselves.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "game/characters/GfCharacter.h"
+#include "game/characters/director/GfCharacterDirector.h"
+#include "game/shell/GfInputStates.h"
+#include "tests/game/sample/SampleTest.h"
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSeconds = 30;
+#else
+constexpr int kSeconds = 600;
+#endif
+
+class SampleComputer : public SampleTest {
+protected:
+    static constexpr int kLongestStandstill = 10;  // seconds
+
+    struct Record {
+        int hits = 0;
+        ScPoint3d place;
+        int secondsThere = 0;
+    };
+
+    static GcCharacter* Player(std::size_t index) {
+        return GcCharacterDirector::Get(ScIdentifier(kControllerOne + static_cast<std::uint32_t>(index)));
+    }
+
+    // Demonstration fights, one after another. Returns where everyone was in each second, and with what health.
+    std::string Watch() {
+        GetToTheTitle();
+        std::ostringstream diary;
+        for (int second = 0; second < kSeconds; ++second) {
+            if (Global("gFight") == ScriptValue()) Execute("gScreen.outcome = kLeftAlone;");
+            RunFrames(kFramesPerSecond);
+            CountHits();
+            for (std::size_t i = 0; i < mRecords.size(); ++i) {
+                if (const GcCharacter* fighter = Player(i)) Observe(*fighter, mRecords[i], diary);
+            }
+            diary << '\n';
+        }
+        for (const Record& record : mRecords) EXPECT_GT(record.hits, kSeconds / 60);
+        return diary.str();
+    }
+
+private:
+    void CountHits() {
+        for (const GameEvent& hit : TakeEvents(GeEvent::kAttackHit)) {
+            const std::size_t attacker = hit.values[0].As<GcCharacter>()->GetID() - kControllerOne;
+            if (attacker < mRecords.size()) ++mRecords[attacker].hits;
+        }
+    }
+
+    static void Observe(const GcCharacter& fighter, Record& record, std::ostream& diary) {
+        const ScPoint3d place = fighter.GetPosition();
+        diary << place.x << ' ' << place.y << ' ' << place.z << ' ' << fighter.mVars[kHealthVar]->AsNumber() << "; ";
+        EXPECT_TRUE(std::abs(place.x) < 800 && std::abs(place.z) < 600 && place.y > -1 && place.y < 500)
+            << place.x << ' ' << place.y << ' ' << place.z;
+
+        if (!fighter.IsAlive() || SrDistanceBetweenPoints(place, record.place) > 50) {
+            record.place = place;
+            record.secondsThere = 0;
+        }
+        EXPECT_NE(++record.secondsThere, kLongestStandstill) << "stuck at " << place.x << ' ' << place.z;
+    }
+
+    std::array<Record, 4> mRecords;
+};
+
+TEST_F(SampleComputer, FourFightOnWithoutStickingAndAlikeInEveryRun) {
+    // A process can boot only once.
+    const TempFolder folder;
+    const pid_t twin = fork();
+    if (twin == 0) {
+        std::ofstream(folder.Path() / "diary") << Watch();
+        std::_Exit(EXIT_SUCCESS);
+    }
+    const std::string diary = Watch();
+    waitpid(twin, nullptr, 0);
+    const std::vector<std::uint8_t> twinsDiary = folder.Read("diary");
+    EXPECT_EQ(diary, std::string(twinsDiary.begin(), twinsDiary.end()));
+}
+
+}  // namespace

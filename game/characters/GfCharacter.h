@@ -104,8 +104,8 @@ public:
     bool IsAlive() const { return mVars[kHealthVar]->AsNumber() > 0; }
     bool IsInAir() const;
     bool IsLevelWith(const GcCharacter& other) const;  // on the same polygon, or both in the air
-    bool IsOpponent(const GcCharacter& other) const;  // a living fighter of another team
-    bool IsArena() const;  // it has more than one polygon
+    bool IsOpponent(const GcCharacter& other) const;   // a living fighter of another team
+    bool IsArena() const;                              // it has more than one polygon
 
     // All zero for a character without moves.
     const GcMoveListBasicEntry& GetCurrentMove() const;

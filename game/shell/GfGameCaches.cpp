@@ -5,8 +5,8 @@
 #include "engine/render/drawables/SfModelHierarchy.h"
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
-#include "game/shell/GfGame.h"
 #include "game/combat/ai/GfPathFind.h"
+#include "game/shell/GfGame.h"
 
 void GcGame::CacheModel(std::string_view name) {
     ScDrawableModel::Create(name);

@@ -10,13 +10,13 @@
 #include "engine/script/SfOSIVM.h"
 #include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "game/characters/director/GfCharacterDirector.h"
+#include "game/combat/ai/GfCharacterAI.h"
 #include "game/shell/GfGame.h"
 #include "game/shell/GfGameUtils.h"
 #include "game/shell/GfGlobalSettings.h"
 #include "game/shell/GfInputStates.h"
 #include "game/shell/GfPaths.h"
 #include "platform/OS.h"
-#include "game/combat/ai/GfCharacterAI.h"
 
 namespace {
 

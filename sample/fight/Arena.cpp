@@ -2,12 +2,12 @@
 #include "sample/art/arena/Courtyard.h"
 #include "sample/art/arena/Layout.h"
 #include "sample/fight/Fight.h"
+#include "tools/characters/CharacterInfoWriter.h"
 #include "tools/collision/CollisionWriter.h"
 #include "tools/tables/ArenaTables.h"
 #include "tools/tables/CameraTables.h"
 #include "tools/tables/LightsTable.h"
 #include "tools/tables/MoveTables.h"
-#include "tools/characters/CharacterInfoWriter.h"
 
 namespace sample {
 namespace {

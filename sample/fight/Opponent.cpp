@@ -75,16 +75,17 @@ Habit Strike(GsAIAction move, Condition outOfReach, Worth worth = kGood) {
 
 // It keeps a step away from a target that is down, and so lets it get up.
 std::vector<Habit> Habits() {
-    return {{kCloseDistanceFast, kFallback, Target(kBeyondArm), {kTargetIsDown}},
-            {kCloseDistanceSlow, kFallback, Target(kBeyondThreat)},
-            {kGainDistance, kGood, kTargetIsDown, {Target(kBeyondThreat)}},
-            {kBlock, kUrgent, {kTargetAttacks, kYes}, {kUnwary, Target(kBeyondThreat), {kShouldNotBlock, kYes}, kCarrying}},
-            {Id("grab"), kBest, {kTargetBlocks, kYes}, {Target(kBeyondArm), kUnwary}},
-            {kThrowieAttack, kBest, kCarrying, {Target(kFarOff), kTargetIsDown}},
-            {Id("jump"), kGood, {kTargetOverhead, kYes}},
-            Strike(GeMoveCategory::kStrike2, kBeyondSabre),
-            Strike(GeMoveCategory::kStrike3, kBeyondSabre),
-            {kLetGo, kUrgent, {kShouldLetGo, kYes}}};
+    return {
+        {kCloseDistanceFast, kFallback, Target(kBeyondArm), {kTargetIsDown}},
+        {kCloseDistanceSlow, kFallback, Target(kBeyondThreat)},
+        {kGainDistance, kGood, kTargetIsDown, {Target(kBeyondThreat)}},
+        {kBlock, kUrgent, {kTargetAttacks, kYes}, {kUnwary, Target(kBeyondThreat), {kShouldNotBlock, kYes}, kCarrying}},
+        {Id("grab"), kBest, {kTargetBlocks, kYes}, {Target(kBeyondArm), kUnwary}},
+        {kThrowieAttack, kBest, kCarrying, {Target(kFarOff), kTargetIsDown}},
+        {Id("jump"), kGood, {kTargetOverhead, kYes}},
+        Strike(GeMoveCategory::kStrike2, kBeyondSabre),
+        Strike(GeMoveCategory::kStrike3, kBeyondSabre),
+        {kLetGo, kUrgent, {kShouldLetGo, kYes}}};
 }
 
 }  // namespace

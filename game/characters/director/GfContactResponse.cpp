@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "game/characters/director/GfCollisionReport.h"
+#include "game/combat/ai/GfCharacterAI.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
-#include "game/combat/ai/GfCharacterAI.h"
 
 using enum GeCharacterFlag;
 

@@ -18,12 +18,12 @@
 #include "game/characters/rendering/GfCharacterShadow.h"
 #include "game/characters/rendering/GfModelSwitcher.h"
 #include "game/characters/water/GfCharacterWater.h"
+#include "game/combat/ai/GfCharacterAI.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/combat/targeting/GfTargetingSystem.h"
 #include "game/effects/trails/GfMotionBlur.h"
 #include "game/shell/GfGame.h"
-#include "game/combat/ai/GfCharacterAI.h"
 
 SR_DEFINE_TYPE(GcCharacter, ScRenderNodeGroup);
 

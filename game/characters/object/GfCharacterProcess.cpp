@@ -10,12 +10,12 @@
 #include "game/characters/GfCharacter.h"
 #include "game/characters/animation/GfFighterGepetto.h"
 #include "game/characters/director/GfCharacterDirector.h"
+#include "game/combat/ai/GfCharacterAI.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
 #include "game/shell/GfGame.h"
-#include "game/combat/ai/GfCharacterAI.h"
 
 namespace {
 

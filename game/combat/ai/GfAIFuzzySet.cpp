@@ -15,7 +15,8 @@ GcFuzzySet ReadSet(ScTableReader& row) {
 }
 
 GcRule ReadRule(ScTableReader& row) {
-    return {.input = GeAIInput{row.U16()}, .inputSet = row.U16(), .action = GsAIAction(row.U32()), .outputSet = row.U16()};
+    return {
+        .input = GeAIInput{row.U16()}, .inputSet = row.U16(), .action = GsAIAction(row.U32()), .outputSet = row.U16()};
 }
 
 }  // namespace

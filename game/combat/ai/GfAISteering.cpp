@@ -134,7 +134,8 @@ void GcCharacterAI::Steer(const ScVector& course, float magnitude) {
     using enum GeCharacterFlag;
 
     ScVector direction = ToStickDirection(course);
-    if (mOwner.HasFlag(kSteerAroundRequest)) direction = Swerve(course, direction, OffsetTo(mObstaclePoint).Normalized());
+    if (mOwner.HasFlag(kSteerAroundRequest))
+        direction = Swerve(course, direction, OffsetTo(mObstaclePoint).Normalized());
     SetStick(direction * magnitude);
     if (mOwner.HasFlag(kHopRequest)) PressButtons(Key::kJump);
     mOwner.mFlags.Clear({kSteerAroundRequest, kHopRequest});

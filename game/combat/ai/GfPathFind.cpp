@@ -26,7 +26,10 @@ struct PortalRecord {
 };
 
 PortalRecord ReadPortal(ScByteReader record) {
-    return {.start = ReadPaddedPoint(record), .end = ReadPaddedPoint(record), .node = record.S32(), .neighbour = record.S32()};
+    return {.start = ReadPaddedPoint(record),
+            .end = ReadPaddedPoint(record),
+            .node = record.S32(),
+            .neighbour = record.S32()};
 }
 
 // An exchange sort: of portals that are equally near, this decides which is taken.

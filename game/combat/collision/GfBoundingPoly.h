@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/foundation/core/SfReferenceCountable.h"
+#include "game/combat/ai/GfPathFind.h"
 #include "game/combat/collision/GfContact.h"
 #include "game/combat/collision/GfSurfaceMap.h"
-#include "game/combat/ai/GfPathFind.h"
 
 class GcBoundingCylinder;
 class GcCharacter;

@@ -50,7 +50,8 @@ void LoadSurfaceAndPath(GcBoundingPoly& polygon, std::size_t number) {
     const GcCharacter& owner = polygon.mCharacter;
     const auto readMap = [](ScByteReader& reader) { return GcSurfaceMap(reader); };
     if (auto map = DecodeNumberedFile(owner, number, ".bam", readMap)) polygon.mBamData = std::move(*map);
-    if (auto node = DecodeNumberedFile(owner, number, ".aip", GcPathFind::ReadNode)) polygon.SetPathEdges(std::move(*node));
+    if (auto node = DecodeNumberedFile(owner, number, ".aip", GcPathFind::ReadNode))
+        polygon.SetPathEdges(std::move(*node));
 }
 
 bool IsNoticeable(const ScVector& move) {

@@ -99,21 +99,23 @@ TEST(FuzzySet, InterpolatesCutsAndFindsItsCentroid) {
 }
 
 TEST(MoveCategory, EachHasItsBits) {
-    const std::uint32_t flags1[] = {0x20000,   0x40000,   0x80000,  0x100000, 0x1,       0x2,        0x4,
-                                    0x8,       0x400000,  0x800000, 0x4000000, 0x8000000, 0x2000000, 0x1000000,
-                                    0x40,      0x80,      0x100,    0x80000200, 0x20,     0x800,     0x400};
+    const std::uint32_t flags1[] = {0x20000, 0x40000,  0x80000,  0x100000,   0x1,       0x2,       0x4,
+                                    0x8,     0x400000, 0x800000, 0x4000000,  0x8000000, 0x2000000, 0x1000000,
+                                    0x40,    0x80,     0x100,    0x80000200, 0x20,      0x800,     0x400};
     for (std::uint32_t i = 0; i < std::size(flags1); ++i) {
         EXPECT_EQ(GrCategoryFlags(GeMoveCategory{49 + i}).flags1.Bits(), flags1[i]) << 49 + i;
     }
-    for (const auto& [code, bits] : {std::pair(19u, 0u), {37, 0x20000}, {38, 0x80000}, {48, 0x4000000}, {70, 0x400000}}) {
+    for (const auto& [code, bits] :
+         {std::pair(19u, 0u), {37, 0x20000}, {38, 0x80000}, {48, 0x4000000}, {70, 0x400000}}) {
         EXPECT_EQ(GrCategoryFlags(GeMoveCategory{code}).flags2.Bits(), bits) << code;
     }
 }
 
 TEST(AIFiles, HaveTheseBytes) {
     const tools::Bytes rules = tools::WriteRuleSet({{kTargetDistance, 3, ScIdentifier("pnch"), 0x104}});
-    EXPECT_THAT(std::span(rules).first(24), testing::ElementsAreArray<std::uint8_t>(
-        {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 12, 0, 12, 0, 3, 'p', 'n', 'c', 'h', 1, 4, 0, 0}));
+    EXPECT_THAT(std::span(rules).first(24),
+                testing::ElementsAreArray<std::uint8_t>(
+                    {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 12, 0, 12, 0, 3, 'p', 'n', 'c', 'h', 1, 4, 0, 0}));
 
     const tools::Bytes sets = tools::WriteFuzzySets({{1}, {2}});
     EXPECT_THAT(std::span(sets).first(10), ElementsAre(0, 0, 0, 2, 0, 0, 0, 8, 0x3F, 0x80));
@@ -141,7 +143,8 @@ TEST(PathFind, ReadsOnlySoundPortals) {
 
 // Node 0 has doors to the east (1), north (2) and south (3). Only 2 and 3 lead on, to 4.
 TEST(PathFind, GoesStraightIfItCanAndElseByTheNearestPortalThatLeadsThere) {
-    const GsPathNode start{0, {{{10, 0, -5}, {10, 0, 5}, 1}, {{-5, 0, -10}, {5, 0, -10}, 2}, {{-5, 0, 10}, {5, 0, 10}, 3}}};
+    const GsPathNode start{
+        0, {{{10, 0, -5}, {10, 0, 5}, 1}, {{-5, 0, -10}, {5, 0, -10}, 2}, {{-5, 0, 10}, {5, 0, 10}, 3}}};
     const GsPathNode north{2, {{.mNeighbour = 0}, {.mNeighbour = 4}}}, south{3, {{.mNeighbour = 4}}};
     for (const GsPathNode* node : {&start, &north, &south}) GcPathFind::RegisterEdges(*node);
     const auto headFor = [](std::int32_t goal, ScPoint3d place, std::int32_t avoid = GcPathFind::kNoNode) {
@@ -191,7 +194,8 @@ TEST_F(AITest, BlocksAnAttackButRestsAfterFourSecondsOfBlocking) {
 TEST_F(AITest, FetchesACrateAndThrowsItAtItsTarget) {
     constexpr ScIdentifier kPick("pick"), kCarry("carr"), kThrow("thrw");
     const ScFlags<GeMoveType> holding(GeMoveType::kHolding);
-    for (ScIdentifier move : {kIdleMove, kRunMove}) mFighter.Move(move).transitions.push_back({Key::kPickUpThrowie, kPick});
+    for (ScIdentifier move : {kIdleMove, kRunMove})
+        mFighter.Move(move).transitions.push_back({Key::kPickUpThrowie, kPick});
     mFighter.moves.push_back({.id = kPick, .followUp = kCarry, .enabledButtons = {}});
     mFighter.moves.push_back({.id = kCarry,
                               .followUp = kCarry,
@@ -265,7 +269,8 @@ TEST_F(AITest, StandsStillWithoutATargetOrHealthUnlessItIsSentSomewhere) {
     EXPECT_LE(Stick().first, 1);
 
     // A character that has no AI ignores its settings.
-    Execute(R"(var c: GcCharacter = GcCharacterDirector::Get('cnt1'); c.LoadAIRuleSet("rules.slb"); c.SetPauseDelay(1.0);)");
+    Execute(
+        R"(var c: GcCharacter = GcCharacterDirector::Get('cnt1'); c.LoadAIRuleSet("rules.slb"); c.SetPauseDelay(1.0);)");
 }
 
 TEST_F(AITest, SensesItselfAndItsTarget) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/foundation/math/SfRandom.h"
 #include "engine/render/drawables/SfDrawableMaterial.h"
 #include "game/characters/water/GfCharacterWater.h"
@@ -233,6 +235,23 @@ TEST_F(Water, WavesMoveTheSecondTextureUntilTheGameIsPaused) {
     const Picture paused;
     RunFrames(5);
     EXPECT_TRUE(Picture() == paused);
+}
+
+TEST_F(Water, ASlopeComesFromTheEightNeighboursAndAnEdgeStandsInForThoseBeyondIt) {
+    BootScene({0, 500, 600}, {0, 50, 0});
+    const Image white(8, 8, tools::kWhite);
+    Flood({.width = 30, .depth = 60, .frequency = 0.037f, .amplitude = 20, .columns = 3, .rows = 3}, white, white);
+    const GcCharacterWater& water = *Arena().mWater.at(0);
+    std::array<float, 9> heights{};
+    std::ranges::transform(water.GetPositions(), heights.begin(), &ScPoint3d::y);
+    const auto [nw, n, ne, w, middle, e, sw, s, se] = heights;
+
+    // The columns are 10 apart, and the rows 20.
+    const ScVector inside(e - w + se - nw - sw + ne, sw - ne + s - n + se - nw, 1.5f * (20 + 40));
+    const ScVector corner(n - nw + middle - nw - w + n, w - n + w - nw + middle - nw, 1.5f * (10 + 20));
+    ASSERT_GT(std::abs(inside.x - inside.y), 1) << "the waves must tell the two axes apart";
+    EXPECT_TRUE(Near(water.GetSlopes()[4], inside.Normalized() * 5, 0.001f));
+    EXPECT_TRUE(Near(water.GetSlopes()[0], corner.Normalized() * 5, 0.001f));
 }
 
 using Weather = Scenery;

@@ -49,6 +49,8 @@ void GcMoveInterpreter::SetInputState(ScIdentifier state) {
     if (state == kNormalInput) {
         BindPad();
     } else if (state == kAIInput) {
+        // The pads' map from the start: a map of the computer's own would put the stick that the AI centres
+        // at once into the C-stick's slots, and the fighter would run until the AI's first turn.
         mController = mCharacter.mAIController.get();
         if (mController) mController->SetButtonMap(mPadRemap);
     } else {

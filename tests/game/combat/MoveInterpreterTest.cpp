@@ -312,8 +312,8 @@ protected:
     void Press(GeButton button = GeButton::kGrab) const {
         mHero->SetInputState(kAIInput);
         ScAIController& controller = *mHero->mAIController;
-        controller.SetButtonValue(ScGamePad::kStickX, 255);
-        controller.SetButtonValue(ScGamePad::kStickY, kStickCentre);
+        controller.SetButtonValue(static_cast<std::size_t>(GeButton::kStickX), 255);
+        controller.SetButtonValue(static_cast<std::size_t>(GeButton::kStickY), kStickCentre);
         controller.SetButtonDown(static_cast<std::size_t>(button));
         Mover().SetSplitAnimation(kNoAnimation, kSwitchAtOnce);
         Mover().ProcessInput();

@@ -248,6 +248,8 @@ public:
     // Drawing (rendering/GfCharacterRender.cpp, rendering/GfCharacterDropShadows.cpp).
 
     int Render() override;
+    // The transparent list sorts a character by its body, processed in this frame or not.
+    StZOrderKey GetZOrderKey() const override { return {.position = GetPosition()}; }
     void SetTransparency(float value) { mTransparency = value < mMaxTransparency ? mMaxTransparency : value; }
 
     // Ribbons (rendering/GfCharacterMotionBlur.cpp). The material is one of the main model's; without that model there

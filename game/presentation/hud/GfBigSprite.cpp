@@ -78,7 +78,8 @@ int GcBigSprite::Render(ScRenderNode* node) {
 }
 
 std::optional<StZOrderKey> GcBigSprite::GetZOrderKey() const {
-    return IsHudSprite() ? StZOrderKey{.screenDepth = mPosition.z} : StZOrderKey{.position = mPosition};
+    // On the screen it is sorted by its depth; a 3D element that it is compared with goes by its position even then.
+    return StZOrderKey{.position = mPosition, .screenDepth = IsHudSprite() ? std::optional(mPosition.z) : std::nullopt};
 }
 
 void GcBigSprite::SetZDepth(float z) {

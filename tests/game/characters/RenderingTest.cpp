@@ -147,6 +147,33 @@ TEST_F(CharacterPictures, SeeThroughPropsBlendOverFightersAndAFadedFighterVanish
     EXPECT_TRUE(Shows({0, 90, 0}, {0, 128, 0}));
 }
 
+TEST_F(CharacterPictures, SeeThroughPropsAreDrawnFarthestFirstAlsoWhilePaused) {
+    mProp.mesh = {};
+    PutModel("crat0", Pane(400, 400), {0, 255, 0, 128}, tools::LayerMode::kTransparent);
+    TestCharacter blue = TestProp();
+    blue.id = ScIdentifier("blue");
+    blue.mesh = {};
+    Put(blue);
+    PutModel("blue0", Pane(800, 800), {0, 0, 255, 128}, tools::LayerMode::kTransparent);
+    BootScene();
+    AddHeadlight();
+    AddProp({0, 0, 200});  // shown first, though nearer
+    Spawn(blue.id, ScIdentifier("blu1"), false, {0, 0, -200});
+    Settle();
+
+    // Drawn far first, the nearer green pane lies over the blue one; in the other order, blue would lie over green.
+    const auto isBlendedFarFirst = [] {
+        const Rgb color = ColorAt({0, 60, 200});
+        EXPECT_GT(color.blue, 40);
+        return color.green > color.blue;
+    };
+    EXPECT_TRUE(isBlendedFarFirst());
+    GcGame::SetPause(true);
+    RunFrames(2);
+    ASSERT_TRUE(GcGame::GetPause());
+    EXPECT_TRUE(isBlendedFarFirst()) << "though nothing was processed in this frame";
+}
+
 TEST_F(CharacterPictures, SubModelsRideOnTheirBonesWhileShown) {
     constexpr ScIdentifier kSword("swrd"), kHat("hatt"), kStray("stry"), kMissing("miss");
     mDisc.Add("hero_models.slb", tools::WriteSubModels({{kMissing, GrBoneIdentifier(GeBone::kHead)},

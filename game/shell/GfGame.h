@@ -43,6 +43,7 @@ public:
     static void SetUpControllers();
     static void SetUpMountVolume();
     static void SetUpScripting();
+    static void SetUpLights();  // nothing to do: scripts load each arena's lights with the arena
     static void SetColorAdjustToDefault();
 
     // The scene (GfGameScene.cpp). A viewport is null once a script has taken it off the screen.

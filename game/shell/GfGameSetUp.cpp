@@ -69,6 +69,7 @@ void GcGame::DoSetUp() {
     sEventEditorSoundTable = GcEventEditorSoundTable::GetSLKFile(kSoundTableFile);
     GrInitializeGlobalSettings();
     SetUpScripting();
+    SetUpLights();
     SetColorAdjustToDefault();
     ScNoise::Initialize(kNoiseLength, kNoiseSeed);
     SeedRandomFromClock();
@@ -87,5 +88,7 @@ void GcGame::SetUpScripting() {
     SetUpScriptController();
     MakeContextCurrent(kScriptProvider, kInputToScript);
 }
+
+void GcGame::SetUpLights() {}
 
 void GcGame::SetColorAdjustToDefault() { sBipedColorAdjust = gGlobalSettings->GetBipedColorAdjust(); }

@@ -7,6 +7,7 @@
 #include "tests/support/Damage.h"
 #include "tests/support/TestDisc.h"
 #include "tools/script/ScriptCompiler.h"
+#include "tools/script/ScriptImageWriter.h"
 
 namespace {
 
@@ -69,6 +70,19 @@ TEST_F(ScriptMachine, FindsEntryPointsByPrefixAndFitsTheirArguments) {
     EXPECT_EQ(Outcome(*machine, "PROCESS", 1.5f, "text"), "[1.5f, 'text', nothing]");
     EXPECT_EQ(Outcome(*machine, "Pro", 1, 2, 3, Probe::Create()), "[1, 2, 3]");
     EXPECT_EQ(Outcome(*machine, "Pr", Probe::Create()), "nothing | Unable to locate function Pr in scripts");
+}
+
+TEST_F(ScriptMachine, PassesAtMostTenArguments) {
+    tools::ScriptImageWriter image;
+    for (const std::uint16_t index : {9, 10}) {
+        image.AddEntryPoint(index == 9 ? "Tenth" : "Eleventh", image.Code().Here(), 11);
+        image.Code().Emit(SeOSIOpcode::kGetVariableValue, {index}).Emit(SeOSIOpcode::kReturn);
+    }
+    const auto machine = MachineFromImage(image.Write());
+    const std::string tooMany = " | Too many args required (max 10) to call requested entry point.";
+    EXPECT_EQ(Outcome(*machine, "Tenth", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10), "10" + tooMany);
+    EXPECT_EQ(Outcome(*machine, "Eleventh", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10),
+              "nothing" + tooMany + " | Variable index out of range");
 }
 
 TEST_F(ScriptMachine, NamesTheLineOfAnError) {

@@ -148,7 +148,7 @@ constexpr StOSIOperandLayout SrOSIOperandLayout(SeOSIOpcode opcode) {
 }
 
 // A variable index with this bit has a global's number in its low byte; any other is a slot of the running frame.
-inline constexpr std::uint16_t kOSIGlobalVariableBit = 0x8000;
+inline constexpr std::uint16_t OSI_VM_GLOBAL_VARIABLE_INDICATOR = 0x8000;
 
 // The most arguments that pass between native code and a script, either way.
 inline constexpr std::uint32_t kOSIMaxNativeArguments = 10;

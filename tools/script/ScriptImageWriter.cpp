@@ -57,7 +57,7 @@ std::uint16_t ScriptImageWriter::MemberId(std::string_view name) {
 }
 
 std::uint16_t ScriptImageWriter::GlobalVariableIndex(std::string_view name) {
-    return kOSIGlobalVariableBit | Intern(mGlobalNames, name, kMaxGlobals, "globals");
+    return OSI_VM_GLOBAL_VARIABLE_INDICATOR | Intern(mGlobalNames, name, kMaxGlobals, "globals");
 }
 
 void ScriptImageWriter::AddEntryPoint(std::string_view name, Label code, std::uint16_t argumentCount) {

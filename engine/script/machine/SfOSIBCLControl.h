@@ -42,13 +42,13 @@ inline void BCLLineNumberAlt2(ScOSIRun&, std::uint16_t line, std::uint16_t file)
 // Aborts the run and gives null if there is no such variable.
 inline ScOSIVariant* SrOSIFindVariable(ScOSIRun& run, std::uint16_t index) {
     // The stack is too small for a global's index to pass this test.
-    static_assert(ScOSIVirtualMachine::kStackSize < kOSIGlobalVariableBit);
+    static_assert(ScOSIVirtualMachine::kStackSize < OSI_VM_GLOBAL_VARIABLE_INDICATOR);
     if (index < run.Frame().size()) [[likely]] {
         return &run.Frame()[index];
     }
 
     const auto globalNumber = static_cast<std::uint8_t>(index);
-    if ((index & kOSIGlobalVariableBit) != 0 && globalNumber < run.Script().GlobalCount()) {
+    if ((index & OSI_VM_GLOBAL_VARIABLE_INDICATOR) != 0 && globalNumber < run.Script().GlobalCount()) {
         return &run.Script().GetGlobalVariable(globalNumber);
     }
     run.Abort("Variable index out of range");

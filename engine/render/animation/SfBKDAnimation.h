@@ -29,7 +29,8 @@ public:
     ScBKDAnimation();
     ~ScBKDAnimation() override;
 
-    // Never null. Without a sound file the animation is not loaded: it has no length, and its pose is neutral.
+    // Never null. If its file is missing or damaged, the animation is not loaded: it has no length, and its pose is
+    // neutral.
     static ScAutoRefPtr<ScBKDAnimation> Create(std::string_view path);
 
     void LoadPrepped(std::string_view path);

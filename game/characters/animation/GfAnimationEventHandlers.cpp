@@ -20,6 +20,9 @@ namespace {
 struct GcIgnoredEventHandler final : GcAnimationEventHandler {
     void HandleEvent(GcCharacter&, const _GcAnimationEvent&) const override {}
 };
+using GcSwitchFaceEventHandler = GcIgnoredEventHandler;
+using GcActivateAllCollisionsEventHandler = GcIgnoredEventHandler;
+using GcDeactivateAllCollisionsEventHandler = GcIgnoredEventHandler;
 
 // Holding.
 
@@ -226,7 +229,7 @@ void Register(ScIdentifier type) {
 }  // namespace
 
 void GrRegisterAnimationEventHandlers() {
-    Register<GcIgnoredEventHandler>(SwitchFace_Event);
+    Register<GcSwitchFaceEventHandler>(SwitchFace_Event);
     Register<GcGrabEventHandler>(Grab_Event);
     Register<GcThrowEventHandler>(Throw_Event);
     Register<GcGuidedThrowEventHandler>(Guided_Throw_Event);
@@ -246,6 +249,6 @@ void GrRegisterAnimationEventHandlers() {
     Register<GcBlurEndEventHandler>(Motion_Blur_End_Event);
     Register<GcNoBonesBlurStartEventHandler>(No_Bones_Motion_Blur_Start_Event);
     Register<GcNoBonesBlurEndEventHandler>(No_Bones_Motion_Blur_End_Event);
-    Register<GcIgnoredEventHandler>(Activate_All_Character_Collisions_Event);
-    Register<GcIgnoredEventHandler>(Deactivate_All_Character_Collisions_Event);
+    Register<GcActivateAllCollisionsEventHandler>(Activate_All_Character_Collisions_Event);
+    Register<GcDeactivateAllCollisionsEventHandler>(Deactivate_All_Character_Collisions_Event);
 }

@@ -59,6 +59,21 @@ void GcObjectTable::ClearCounts() {
     for (GsObjectRow& row : mRows) row.count = 0;
 }
 
+const GsObjectRow* GcObjectTable::GetFirstCount() {
+    mCursor = 0;
+    return FindCountFromCursor();
+}
+
+const GsObjectRow* GcObjectTable::GetNextCount() {
+    if (mCursor < mRows.size()) ++mCursor;
+    return FindCountFromCursor();
+}
+
+const GsObjectRow* GcObjectTable::FindCountFromCursor() {
+    while (mCursor < mRows.size() && mRows[mCursor].count == 0) ++mCursor;
+    return mCursor < mRows.size() ? &mRows[mCursor] : nullptr;
+}
+
 void GcObjectTable::CheckForDuplicates() {
     ScHeapMap<ScIdentifier, int> lastIndex;
     int index = 0;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "engine/foundation/tables/SfSLKManager.h"
 #include "game/characters/GfCharacterFlags.h"
@@ -31,12 +30,15 @@ class GcObjectTable : public ScSLKTable<GcObjectTable> {
 public:
     explicit GcObjectTable(ScTableReader& table);
 
-    std::span<const GsObjectRow> GetRows() const { return mRows; }
     const GsObjectRow* GetData(ScIdentifier key) const;  // null if there is none
 
     std::uint32_t GetCount(ScIdentifier key);
     void IncCount(ScIdentifier key);
     void ClearCounts();
+
+    // Walks the rows that have instances: the first, then each next one, then null.
+    const GsObjectRow* GetFirstCount();
+    const GsObjectRow* GetNextCount();
 
     void CheckForDuplicates();
 
@@ -45,7 +47,9 @@ public:
 
 private:
     GsObjectRow* Require(ScIdentifier key);  // as GetData, but a missing key leaves a diagnostic
+    const GsObjectRow* FindCountFromCursor();
 
     ScHeapVector<GsObjectRow> mRows;
+    std::size_t mCursor = 0;  // the row that GetFirstCount or GetNextCount returned last, or the end
     ScNameString mDiagnostic;
 };

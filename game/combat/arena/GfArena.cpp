@@ -111,9 +111,9 @@ void GcArena::CleanupArena() {
     GcObjectTable* table = GcCharacterDirector::sObjectTable.Get();
     if (!table) return;
 
-    for (const GsObjectRow& row : table->GetRows()) {
-        for (std::uint32_t number = 0; number < row.count; ++number) {
-            GcCharacterDirector::Remove(InstanceID(row, number));
+    for (const GsObjectRow* row = table->GetFirstCount(); row; row = table->GetNextCount()) {
+        for (std::uint32_t number = 0; number < row->count; ++number) {
+            GcCharacterDirector::Remove(InstanceID(*row, number));
         }
     }
     table->ClearCounts();

@@ -413,6 +413,24 @@ TEST_F(DirectorTables, TheObjectTableKeepsItsLastComplaintAndTheFirstOfEqualRows
     EXPECT_EQ(table.GetDiagnostic(), "Object ID not found in Global Object Table! ID = lost");
 }
 
+TEST_F(DirectorTables, TheRowsWithInstancesAreWalkedInOrder) {
+    const ScIdentifier kinds[] = {ScIdentifier(0x100u), ScIdentifier(0x200u), ScIdentifier(0x300u),
+                                  ScIdentifier(0x400u), ScIdentifier(0x500u)};
+    std::vector<tools::ObjectKind> rows;
+    for (const ScIdentifier kind : kinds) rows.push_back({.id = kind, .characterID = kind});
+    mDisc.Add("objecttable.slb", tools::WriteObjectTable(rows));
+    Boot();
+    GcObjectTable& table = *Director::sObjectTable;
+    EXPECT_EQ(table.GetFirstCount(), nullptr);
+
+    for (const ScIdentifier kind : {kinds[4], kinds[1], kinds[4]}) table.IncCount(kind);
+    EXPECT_EQ(table.GetFirstCount(), table.GetData(kinds[1]));
+    EXPECT_EQ(table.GetNextCount(), table.GetData(kinds[4]));
+    EXPECT_EQ(table.GetData(kinds[4])->count, 2u);
+    EXPECT_EQ(table.GetNextCount(), nullptr);
+    EXPECT_EQ(table.GetNextCount(), nullptr);
+}
+
 TEST_F(DirectorTables, APositionFileAnswersWithTheFirstRowOrWithZero) {
     mDisc.Add("spots.slb", TableOfRows(2, {7, kOne, kTwo, kThree, kFour, 7, 0, 0, 0, 0}));
     mDisc.Add("written.slb", tools::WritePositionTable({{ScIdentifier(7u), {1, 2, 3}, 4}}));

@@ -43,6 +43,7 @@ Disc MakeDisc(const tools::ScriptReader& scripts) {
     AddIntroMovie(disc);
     AddLoadingPicture(disc);
     AddCardIcon(disc);
+    AddStandInTexture(disc);
     return disc;
 }
 

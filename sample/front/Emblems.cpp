@@ -67,4 +67,12 @@ void AddCardIcon(Disc& disc) {
     disc.Add(kStartUpArchive, {"mcicon.ico", file.Take()}, tools::Packing::kLzss);
 }
 
+void AddStandInTexture(Disc& disc) {
+    constexpr int kSize = 16, kSquare = 4;
+    const Image checks = Image::Generate(kSize, kSize, [](int x, int y) {
+        return (x / kSquare + y / kSquare) % 2 == 0 ? tools::kBlack : Color{255, 0, 255};
+    });
+    disc.Add(kStartUpArchive, {"face4.mtl", tools::WriteTexture(checks)});
+}
+
 }  // namespace sample

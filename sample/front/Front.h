@@ -14,4 +14,7 @@ void AddLoadingPicture(Disc& disc);
 // For GcGame::MemCardSetIconImage.
 void AddCardIcon(Disc& disc);
 
+// What a texture that is missing from the disc shows instead: a checkerboard that stands out.
+void AddStandInTexture(Disc& disc);
+
 }  // namespace sample

@@ -75,6 +75,7 @@ void ScDrawableContextGCN::AddSprite(const ScFastVector& position, float size, f
     matrix.Translate(position);
     ScGraphicsDriver::LoadModelMatrix(matrix);
 
+    // Stops at 0 and 255: a glow's alpha ends its fade-in a step past 1, and must not wrap round to nearly nothing.
     const auto toByte = [](float component) { return SrSaturate<std::uint8_t>(component * kFullIntensity); };
     GXSetTevColor({toByte(color.red), toByte(color.green), toByte(color.blue), toByte(color.alpha)});
     GXSetTevColorIn(GXTevStage::k0, kZero, kRegister1, kTexture, kZero);

@@ -22,13 +22,13 @@ void AddMainScript(Disc& disc, const tools::ScriptReader& scripts) {
 void AddFight(Disc& disc) {
     disc.Add(kStartUpArchive, ObjectTable());
     disc.Add(kStartUpArchive, FuzzySetTable());
-    disc.Add(kFightArchive, FighterFiles());
+    disc.Add(kFightArchive, FighterFiles(), tools::Packing::kRnc1);
     disc.Add(kFightArchive, OpponentFiles());
     disc.Add(kFightArchive, ArenaFiles());
 }
 
 void AddScreens(Disc& disc) {
-    disc.Add(kScreensArchive, FontFiles());
+    disc.Add(kScreensArchive, FontFiles(), tools::Packing::kRnc2);
     disc.Add(kScreensArchive, SwatchFiles());
 }
 

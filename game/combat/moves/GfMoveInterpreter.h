@@ -147,6 +147,7 @@ private:
     bool IsStickActive() const;
     float ComputeOrientation();
     void SetTransVelocities();
+    void ClearTransVelocities() { mVelocity = kZeroVector; }
     bool StartJump();
     float ChooseSpeed(bool jumpStarts) const;
     void ApplyAirForces(float deltaTime);

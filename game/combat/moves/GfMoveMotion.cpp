@@ -62,7 +62,7 @@ void GcMoveInterpreter::ComputeMotion(ScVector& delta, float& yaw, float deltaTi
     if (move.Has(GeMoveFlag::kStickMoves)) {
         SetTransVelocities();
     } else if (HasMoveList()) {
-        mVelocity = kZeroVector;
+        ClearTransVelocities();
     }
     if (move.Has(GeMoveFlag::kLimitedTurn)) {
         yaw = mOrientation + LimitAngle(yaw - mOrientation) * step * GetData().turnRate / kLimitedTurnDivisor;

@@ -328,6 +328,24 @@ TEST_F(Arenas, AreAddedResetRemovedAndAddedAgainWithTheSameIds) {
     expectAsPlaced();
 }
 
+TEST_F(Arenas, TheTableMatchesItsLiteralBytes) {
+    // clang-format off
+    const tools::Bytes literal = {
+        0, 0, 0, 1,  0, 0, 0, 8,
+        0, 0, 1, 0,  0x42, 0xC8, 0, 0,  0, 0, 0, 0,  0x43, 0x48, 0, 0,
+        0x43, 0xB9, 0, 0,  0x44, 0x07, 0, 0,  0xC2, 0xB4, 0, 0,  0, 0, 0, 2,
+        4, 0, 0, 0,  1, 0, 0, 0,  0xEE, 0xFF, 0xC0, 0};
+    // clang-format on
+    const tools::Placement crate{
+        .object = kCrates, .position = {100, 0, 200}, .pitch = 370, .yaw = 540, .roll = -90, .tier = 2};
+    EXPECT_EQ(tools::WriteArenaTable({crate}), literal);
+    BootArena({crate});
+    const GcCharacter& placed = *Instance(kCrates, 0);
+    EXPECT_TRUE(Near(placed.GetPosition(), {100, 0, 200}));
+    EXPECT_TRUE(Near({placed.mPitch, placed.GetOrientation(), placed.mRoll}, {10, -180, -90}));
+    EXPECT_EQ(placed.mTier, 2);
+}
+
 TEST_F(Arenas, AnObjectHasTheMovesOfItsOwnFiles) {
     mProp.moveData = tools::MoveData{.baseDamage = 7};
     BootArena({{.object = kCrates}});

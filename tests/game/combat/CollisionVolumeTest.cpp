@@ -97,6 +97,23 @@ TEST_F(CollisionVolumes, LoadUntilAFileAddsNothing) {
     EXPECT_EQ(TakeReport().size(), 1) << "only the file that is cut short";
 }
 
+TEST_F(CollisionVolumes, ASphereBlockMatchesItsLiteralBytes) {
+    // One sphere of radius 15 at (1, 2, 3) from the bone 0x04030201, which this body lacks: so from the body itself.
+    // clang-format off
+    const Bytes literal = {4, 0, 0, 0,  1, 0, 0, 0,
+                           0, 0, 0x70, 0x41,  1, 2, 3, 4,  0, 0, 0x80, 0x3F,  0, 0, 0, 0x40,  0, 0, 0x40, 0x40};
+    // clang-format on
+    EXPECT_EQ(WriteCdx(std::vector{tools::CollisionSphere{.bone = ScIdentifier(0x04030201u), .offset = {1, 2, 3}}}),
+              literal);
+    BootWorld();
+    const GcCollisionPhysics& physics = *Load({{"0.cdx", literal}}).mCollisionPhysics;
+    EXPECT_EQ(physics.mFlags.Bits(), 4);
+    ASSERT_EQ(physics.mAttackSpheres->GetSpheres().size(), 1);
+    const GcAttackSphere& sphere = physics.mAttackSpheres->GetSpheres()[0];
+    EXPECT_EQ(sphere.mRadius, 15);
+    EXPECT_TRUE(Near(sphere.mCentre, {1, 2, 3}));
+}
+
 TEST_F(CollisionVolumes, ACylinderFollowsItsOwner) {
     // Radius 2, height 8, base 1, zones at 3 and 4; then radius 2, height 6, at (0, 8).
     Bytes table = {0x40, 0, 0, 0, 0x41, 0, 0, 0, 0x3F, 0x80, 0, 0, 0x40, 0x40, 0, 0, 0x40, 0x80, 0, 0};

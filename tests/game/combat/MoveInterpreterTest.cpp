@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "engine/foundation/input/SfAIController.h"
 #include "engine/foundation/input/SfGamePad.h"
+#include "engine/foundation/math/SfAngle.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
@@ -274,6 +277,40 @@ TEST_F(MoveTest, StepsAreCappedAndShovesGoByWholeUnits) {
         float yaw = 0;
         Mover().ComputeMotion(delta, yaw, 1);
         EXPECT_EQ(delta, ScVector(expected, 0, 0));
+    }
+}
+
+TEST_F(MoveTest, AClimberGoesRoundItsPoleAndUpAndDownIt) {
+    mFighter.Move(kIdleMove).flags = {GeMoveFlag::kStickMoves, GeMoveFlag::kStickTurns};
+    mFighter.moveData->turnRate = 90;
+    Start();
+    GcCharacter& pole = AddProp({200, 0, 0});
+    mHero->mParentCharacter = &pole;
+    Mover().mClimbing = true;
+    Mover().mMotionFrozen = false;  // the floor counts as a contact
+
+    // A step of 0.14 s turns it by 12.6 degrees, and leaves it 40 from the pole, looking at it.
+    const ScVector round{200 - 40 * std::sin(12.6f * kDegreesToRadians), 14, -40 * std::cos(12.6f * kDegreesToRadians)};
+    const struct {
+        const char* what;
+        float stickX, stickY;
+        bool stickActive;
+        ScVector delta;
+        float yaw;
+    } cases[] = {
+        {"round and up", 1, 1, true, round, 12.6f},
+        {"down, walking nowhere", 1, -0.31f, false, {5, -14, 5}, 0},
+        {"held still", 0, 0.3f, false, {5, 0, 5}, 0},
+    };
+    for (const auto& [what, stickX, stickY, stickActive, delta, yaw] : cases) {
+        Mover().SetOrientation(0);
+        Mover().SetMotionData(kZeroVector, 0, stickX, stickY);
+        Mover().SetKeyAction(GeKeyAction::kWalk, stickActive ? GeButtonState::kDown : GeButtonState::kReleased);
+        ScVector step{5, 5, 5};  // what it does not work out stays as it was
+        float wanted = 0;
+        Mover().ComputeMotion(step, wanted, 0.5f);
+        EXPECT_TRUE(Near(step, delta, 0.01f)) << what;
+        EXPECT_NEAR(Mover().GetOrientation(), yaw, 0.001f) << what;
     }
 }
 

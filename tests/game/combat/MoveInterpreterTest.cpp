@@ -395,6 +395,17 @@ TEST_F(GrabButtonTest, FromBehindItStartsBothMovesItself) {
     EXPECT_FALSE(Is(GeKeyAction::kRun));
 }
 
+// A crate has no move list, so no reaction to being grabbed either.
+TEST_F(GrabButtonTest, FromBehindEvenWhatHasNoReactionIsHeld) {
+    Start();
+    GcCharacter& crate = AddProp({0, 0, 100});
+    mHero->mThrowTarget = &crate;
+    Press();
+    EXPECT_EQ(TakeEvents(), (GameEvents{{GeEvent::kGrabbed, {mHero, &crate, 15}}}));
+    EXPECT_EQ(Requested(*mHero), kBackGrabMove);
+    EXPECT_EQ(crate.mThrower, mHero);
+}
+
 TEST_F(GrabButtonTest, InTheAirBothStopFalling) {
     Start();
     GcCharacter& rival = AddRival(180);
@@ -407,6 +418,9 @@ TEST_F(GrabButtonTest, InTheAirBothStopFalling) {
     EXPECT_EQ(TakeEvents(), (GameEvents{{GeEvent::kGrabbed, {mHero, &rival, 16}}}));
     EXPECT_EQ(Requested(rival), kCaughtMove);
     EXPECT_FALSE(Mover().mAirborne || rival.mMoveInterpreter->mAirborne);
+    // Hovering, they still count as moving: the square of the speed must not flush to zero.
+    EXPECT_GT(rival.mMoveInterpreter->mVelocity.LengthSquared(), 0);
+    EXPECT_GT(Mover().mCollisionPush.LengthSquared(), 0);
 }
 
 TEST_F(GrabButtonTest, APickUpGoesByWeightAndClass) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "game/characters/director/GfCharacterDirector.h"
@@ -218,6 +220,18 @@ TEST_F(Framing, ASpreadOutGroupIsSeenWithItsWidestPairAtEqualAngles) {
     EXPECT_NEAR(ScreenX(0) + ScreenX(2), 640, 10);
     const ScVector view = Target() - Eye();
     EXPECT_NEAR(Eye().x + view.x * (2000 - Eye().z) / view.z, 250, 5) << "the anchor is beside the pair's middle";
+}
+
+TEST_F(Framing, ACameraTargetWithoutABodyIsFramedByItsFeet) {
+    mProp.volumes.body.reset();
+    Start({{0, 0, 0}});
+    GcCharacter& crate = AddProp({300, 0, 0});
+    crate.SetFlag(GeCharacterFlag::kCameraTarget);
+    mFighters.push_back(&crate);
+    RunFrames(200);
+    EXPECT_GT(ScreenX(1), ScreenX(0));
+    EXPECT_LT(ScreenX(1), 640);
+    EXPECT_TRUE(std::isfinite(Eye().z));
 }
 
 TEST_F(Framing, WithNobodyToFrameItKeepsItsZoom) {

@@ -50,6 +50,8 @@ void OnHeadContact(GcCharacter& character, GcCharacter* other, GsContact contact
     }
 
     GcMoveInterpreter& mover = *character.mMoveInterpreter;
+    // The speed at which it hit, before its fall stops it.
+    const float verticalSpeed = mover.mVelocity.y;
     if (character.HasFlag(kIdlesOnHeadContact)) {
         mover.SetSplitAnimation(mover.GetStandardMove(GeStandardMove::kIdle), kSwitchAtOnce);
     } else {
@@ -59,7 +61,7 @@ void OnHeadContact(GcCharacter& character, GcCharacter* other, GsContact contact
         GcCollisionReport::Add({.type = GcCollisionReport::Type::kHead,
                                 .character = &character,
                                 .other = other,
-                                .speed = mover.mVelocity.y,
+                                .speed = verticalSpeed,
                                 .height = character.mCollisionPhysics->GetTop()});
     }
 }
@@ -67,6 +69,8 @@ void OnHeadContact(GcCharacter& character, GcCharacter* other, GsContact contact
 void OnLanding(GcCharacter& character, GcCharacter* other, GsContact contact) {
     if (contact.code.Has(GeContact::kClimbing)) return character.UnGrab();
 
+    // The speed at which it came down, before the landing stops it.
+    const float verticalSpeed = character.mMoveInterpreter->mVelocity.y;
     const GcCollisionPhysics& physics = *character.mCollisionPhysics;
     character.mThrower = nullptr;
     if (physics.mAttackSpheres) physics.mAttackSpheres->DeactivateAll();
@@ -77,7 +81,7 @@ void OnLanding(GcCharacter& character, GcCharacter* other, GsContact contact) {
         GcCollisionReport::Add({.type = GcCollisionReport::Type::kLanding,
                                 .character = &character,
                                 .other = other,
-                                .speed = character.mMoveInterpreter->mVelocity.y,
+                                .speed = verticalSpeed,
                                 .height = physics.GetBottom(),
                                 .marked = other && other->HasFlag(kMarksLandings)});
     }

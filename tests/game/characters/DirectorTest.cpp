@@ -101,6 +101,8 @@ TEST_F(Characters, ALandingIsReportedOnceUnlessThePlatformIsRemovedFirst) {
         ASSERT_EQ(landings.size(), 1);
         EXPECT_EQ(landings[0].values.at(0), &hero);
         EXPECT_EQ(landings[0].values.at(1), &pedestal);
+        // A fall of 100 under gravity doubled reaches about sqrt(2 * 1960 * 100) = 626 a second.
+        EXPECT_LT(landings[0].values.at(3).Number(), -400) << "the speed at which it came down";
         EXPECT_EQ(landings[0].values.at(4), 1);
     }
     EXPECT_NEAR(hero.mMoveInterpreter->GetPosition().y, 100, 0.1);
@@ -129,6 +131,7 @@ TEST_F(Characters, AJumpEndsAtACeilingAndIsReported) {
     ASSERT_EQ(bumps.size(), 1);
     EXPECT_EQ(bumps[0].values.at(0), &hero);
     EXPECT_EQ(bumps[0].values.at(1), &ceiling);
+    EXPECT_GT(bumps[0].values.at(3).Number(), 0) << "the speed at which it rose into the ceiling";
     EXPECT_NEAR(hero.GetPosition().y, 0, 0.1);
 }
 

@@ -386,6 +386,7 @@ public:
     float mTransparency = 1;                   // 1 is opaque
     float mMaxTransparency = 0;                // the least that mTransparency can be set to
     float mLightValue = 0.5f;                  // follows the light level of the floor
+    bool mDrawTransparent = false;             // in the draw under way: blended, without depth writes
     ScFastMatrix mModelMatrix;                 // of a character without bones, as it was last drawn
     std::array<ShadowLight, 2> mShadowLights;  // its drop shadow fades from one to the other
 
@@ -481,6 +482,13 @@ private:
     bool mReleasingHeld = false;  // while the script hears of a drop, a plant or a throw
 
     // Drawing.
+    void RenderModel();
+    void RenderModel_SetupRenderModes();
+    void RenderModel_SetupLights();
+    void RenderModel_DrawModel();
+    void RenderModel_CleanupRenderModes();
+    void RenderModel_DrawWater();
+    void RenderWeapons() const;
     void RenderShadowCasters();
     void CalculateShadows();
     void RenderShadow(const GcLightRecord* light, float strength);

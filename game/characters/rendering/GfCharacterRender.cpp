@@ -76,21 +76,6 @@ StContextLight ToContextLight(const GcLightRecord& light, float scale) {
             .distance = light.mFarAttenEnd};
 }
 
-void SetupLights(GcCharacter& character) {
-    ScDrawableContext& context = GrGetDrawContext();
-    context.ClearAllLights();
-    FollowFloorLight(character);
-
-    const bool isLit = !character.HasFlag(kUnlit);
-    context.SetRenderMode(SeRenderMode::kLighting, isLit);
-    if (!isLit) return;
-
-    const float scale = std::min(character.mLightValue, kFullLightValue) / kFullLightValue;
-    for (const GcLightRecord* light : ChooseLights(character)) {
-        if (light) context.AddLight(ToContextLight(*light, scale));
-    }
-}
-
 // Around what is drawn over a model's own surface. Blending is not switched off again.
 void SetReflectionPass(bool on) {
     ScDrawableContext& context = GrGetDrawContext();
@@ -105,64 +90,85 @@ std::span<const ScFastMatrix> GetMatrices(const GcCharacter& character, const Sc
     return model.GetModelHierarchy() ? bones.first(model.GetModelHierarchy()->GetNumBones()) : bones;
 }
 
-void DrawModel(GcCharacter& character) {
-    const auto draw = [&](ScDrawableModel& model, float timeStep) {
-        model.Draw(GrGetDrawContext(), GetMatrices(character, model), timeStep);
-    };
-    const bool isRigid = character.mBoneMatrices.empty();
-    if (isRigid) character.mModelMatrix = character.ComputeRigidMatrix(true);
+}  // namespace
 
-    // Transparency never becomes an alpha: a rigid body stays as it is, and a skinned one vanishes.
-    if (isRigid || character.mTransparency == 1) {
-        draw(*character.GetModel(), gDeltaTime);
-        if (character.mModelSwitcher) character.mModelSwitcher->RenderHead();
-    }
-
-    if (const auto& overlay = character.mModels[GcCharacter::kReflectionModelSlot]) {
-        SetReflectionPass(true);
-        draw(*overlay, isRigid ? character.mCharacterTime : gDeltaTime);
-        SetReflectionPass(false);
-    }
+void GcCharacter::RenderModel() {
+    RenderModel_SetupRenderModes();
+    RenderModel_SetupLights();
+    RenderModel_DrawModel();
+    RenderModel_CleanupRenderModes();
 }
 
-void RenderModel(GcCharacter& character, bool seeThrough) {
-    // The platform alone leaves alpha in the frame buffer, and the shadows on it are blended by that.
-    const bool masksShadows = MasksShadows(character);
-    if (masksShadows) {
+// The platform alone leaves alpha in the frame buffer, and the shadows on it are blended by that.
+void GcCharacter::RenderModel_SetupRenderModes() {
+    mDrawTransparent = IsSeeThrough(*this);
+    if (MasksShadows(*this)) {
         ScGraphicsDriver::ZapScreenAlpha(0);
         GXSetAlphaUpdate(true);
         GXSetDstAlpha(true, kShadowOpacity);
     }
-    if (seeThrough) {
+    if (mDrawTransparent) {
         GrSetSeeThrough(true);
     } else {
         GrGetDrawContext().SetRenderMode(SeRenderMode::kBlend, false);
     }
-
-    SetupLights(character);
-    DrawModel(character);
-
-    if (masksShadows) GXSetAlphaUpdate(false);
-    if (seeThrough) GrSetSeeThrough(false);
 }
 
-void DrawWater(GcCharacter& character) {
-    if (character.mWater.empty()) return;
-    SetupLights(character);
-    for (const auto& water : character.mWater) water->Draw(gDeltaTime);
+void GcCharacter::RenderModel_CleanupRenderModes() {
+    if (MasksShadows(*this)) GXSetAlphaUpdate(false);
+    if (mDrawTransparent) GrSetSeeThrough(false);
 }
 
-void RenderWeapons(const GcCharacter& character) {
-    if (!character.mModelSwitcher) return;
-    character.mModelSwitcher->Render();
+void GcCharacter::RenderModel_SetupLights() {
+    ScDrawableContext& context = GrGetDrawContext();
+    context.ClearAllLights();
+    FollowFloorLight(*this);
 
-    if (!character.mModels[GcCharacter::kReflectionModelSlot]) return;
+    const bool isLit = !HasFlag(kUnlit);
+    context.SetRenderMode(SeRenderMode::kLighting, isLit);
+    if (!isLit) return;
+
+    const float scale = std::min(mLightValue, kFullLightValue) / kFullLightValue;
+    for (const GcLightRecord* light : ChooseLights(*this)) {
+        if (light) context.AddLight(ToContextLight(*light, scale));
+    }
+}
+
+void GcCharacter::RenderModel_DrawModel() {
+    const auto draw = [this](ScDrawableModel& model, float timeStep) {
+        model.Draw(GrGetDrawContext(), GetMatrices(*this, model), timeStep);
+    };
+    const bool isRigid = mBoneMatrices.empty();
+    if (isRigid) mModelMatrix = ComputeRigidMatrix(true);
+
+    // Transparency never becomes an alpha: a rigid body stays as it is, and a skinned one vanishes.
+    if (isRigid || mTransparency == 1) {
+        draw(*GetModel(), gDeltaTime);
+        if (mModelSwitcher) mModelSwitcher->RenderHead();
+    }
+
+    if (const auto& overlay = mModels[kReflectionModelSlot]) {
+        SetReflectionPass(true);
+        draw(*overlay, isRigid ? mCharacterTime : gDeltaTime);
+        SetReflectionPass(false);
+    }
+}
+
+void GcCharacter::RenderModel_DrawWater() {
+    if (mWater.empty()) return;
+    RenderModel_SetupLights();
+    for (const auto& water : mWater) water->Draw(gDeltaTime);
+}
+
+void GcCharacter::RenderWeapons() const {
+    if (!mModelSwitcher) return;
+    mModelSwitcher->Render();
+
+    if (!mModels[kReflectionModelSlot]) return;
     SetReflectionPass(true);
-    character.mModelSwitcher->RenderReflect();
+    mModelSwitcher->RenderReflect();
     SetReflectionPass(false);
 }
-
-}  // namespace
 
 // Runs twice a frame: from the character's own list, and again from the transparent one.
 int GcCharacter::Render() {
@@ -170,12 +176,12 @@ int GcCharacter::Render() {
 
     const bool isTransparentPass = SrIsTransparentPass();
     if (IsSeeThrough(*this) == isTransparentPass) {
-        RenderModel(*this, isTransparentPass);
+        RenderModel();
         if (!GcCharacterDirector::IsCrowded()) RenderShadowCasters();
         ScRenderNodeGroup::Render();
     }
-    if (isTransparentPass) DrawWater(*this);
-    RenderWeapons(*this);
+    if (isTransparentPass) RenderModel_DrawWater();
+    RenderWeapons();
     if (isTransparentPass) RenderMotionBlur();
     return isTransparentPass ? kDonePriority : kTransparentPriority;
 }

@@ -5,6 +5,7 @@
 #include "tools/animation/AnimationWriter.h"
 #include "tools/animation/ChainWriter.h"
 #include "tools/animation/HierarchyWriter.h"
+#include "tools/characters/CharacterInfoWriter.h"
 #include "tools/graphics/FontWriter.h"
 #include "tools/graphics/ModelFiles.h"
 
@@ -132,6 +133,12 @@ TEST(AnimationWriter, WritesAllFourKindsOfKey) {
 TEST(ChainWriter, PutsStiffnessBeforeMass) {
     const BoneChain chain{.firstBone = 73, .kind = ChainKind::kWorldRope, .boneCount = 3, .stiffness = 2, .mass = 4};
     ExpectBytes(WriteChains({chain}), 0, "01000000 4900 0200 0300 0000 0000803F 00000040 00008040 0000803F 00007544");
+}
+
+TEST(CharacterInfoWriter, PutsTheWeightBeforeTheHeadsTurnAndTilt) {
+    const Bytes file = WriteCharacterInfo({.weight = -2, .headTurnLimit = 0.5f, .headTilt = -3});
+    ExpectBytes(file, 0, "FFFFFFFE 3F000000 C0400000");
+    ExpectBytes(file, 12, std::string(2 * 48, '0'));
 }
 
 TEST(FontWriter, SpreadsGlyphsOverPages) {

@@ -34,7 +34,8 @@ const GcLightRecord& GrGetDefaultLight() {
                                      .mPosDir = {0.2f, -1, -0.3f},
                                      .mColor = {255, 255, 255, 255},
                                      .mFarAttenEnd = 100,
-                                     .mIntensity = 1};
+                                     .mIntensity = 1,
+                                     .mBrightness = 1};
     return light;
 }
 

@@ -42,8 +42,9 @@ protected:
             if (Global("gFight") == ScriptValue()) Execute("gScreen.outcome = kLeftAlone;");
             RunFrames(kFramesPerSecond);
             CountHits();
+            const bool isDecided = CountAlive() < 2;
             for (std::size_t i = 0; i < mRecords.size(); ++i) {
-                if (const GcCharacter* fighter = Player(i)) Observe(*fighter, mRecords[i], diary);
+                if (const GcCharacter* fighter = Player(i)) Observe(*fighter, isDecided, mRecords[i], diary);
             }
             diary << '\n';
         }
@@ -59,20 +60,30 @@ private:
         }
     }
 
-    static void Observe(const GcCharacter& fighter, Record& record, std::ostream& diary) {
+    static std::size_t CountAlive() {
+        std::size_t alive = 0;
+        for (std::size_t i = 0; i < kNumPlayers; ++i) {
+            if (const GcCharacter* fighter = Player(i); fighter && fighter->IsAlive()) ++alive;
+        }
+        return alive;
+    }
+
+    // The winner of a decided fight stands where it won until the next fight begins.
+    static void Observe(const GcCharacter& fighter, bool isDecided, Record& record, std::ostream& diary) {
         const ScPoint3d place = fighter.GetPosition();
         diary << place.x << ' ' << place.y << ' ' << place.z << ' ' << fighter.mVars[kHealthVar]->AsNumber() << "; ";
         EXPECT_TRUE(std::abs(place.x) < 800 && std::abs(place.z) < 600 && place.y > -1 && place.y < 500)
             << place.x << ' ' << place.y << ' ' << place.z;
 
-        if (!fighter.IsAlive() || SrDistanceBetweenPoints(place, record.place) > 50) {
+        if (isDecided || !fighter.IsAlive() || SrDistanceBetweenPoints(place, record.place) > 50) {
             record.place = place;
             record.secondsThere = 0;
         }
         EXPECT_NE(++record.secondsThere, kLongestStandstill) << "stuck at " << place.x << ' ' << place.z;
     }
 
-    std::array<Record, 4> mRecords;
+    static constexpr std::size_t kNumPlayers = 4;
+    std::array<Record, kNumPlayers> mRecords;
 };
 
 TEST_F(SampleComputer, FourFightOnWithoutStickingAndAlikeInEveryRun) {

@@ -40,14 +40,14 @@ void GcFuzzySet::UnionCut(const GcFuzzySet& other, float cut) {
     }
 }
 
-float GcFuzzySet::CalcDeFuzzy() const {
+void GcFuzzySet::CalcDeFuzzy() {
     float sum = 0;
     float moment = 0;
     for (std::size_t i = 0; i < mSamples.size(); ++i) {
         sum += mSamples[i];
         moment += static_cast<float>(i) * kSampleSpacing * mSamples[i];
     }
-    return sum == 0 ? 0 : moment / sum;
+    mDeFuzzy = sum == 0 ? 0 : moment / sum;
 }
 
 GcAIFuzzySet::GcAIFuzzySet(ScTableReader& table) : mSets(table.Array(kSetSize, ReadSet)) {}

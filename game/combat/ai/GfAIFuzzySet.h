@@ -10,6 +10,9 @@ public:
     GcFuzzySet() = default;
     explicit GcFuzzySet(const GsFuzzySamples& samples) : mSamples(samples) {}
 
+    // Every degree; the centroid stays as it was.
+    void SetAll(float degree) { mSamples.fill(degree); }
+
     // Straight between the samples, and level beyond the ends.
     float InSet(float x) const;
 
@@ -17,11 +20,13 @@ public:
     // With the other's degrees cut off at that level.
     void UnionCut(const GcFuzzySet& other, float cut);
 
-    // The centroid; 0 for an empty set.
-    float CalcDeFuzzy() const;
+    // Keeps the centroid, which is 0 for an empty set.
+    void CalcDeFuzzy();
+    float GetDeFuzzy() const { return mDeFuzzy; }
 
 private:
     GsFuzzySamples mSamples{};
+    float mDeFuzzy = 0;
 };
 
 // The sets that all rules refer to.

@@ -23,8 +23,8 @@ void GcCharacterAI::RunTactic(GeAITactic tactic, float deltaTime) {
 
     switch (tactic) {
     case kDodge: return Dodge();
-    case kPickupThrowie: return Fetch(mPerception.mNearestThrowie, Key::kPickUpThrowie);
-    case kPickupSwingie: return Fetch(mPerception.mNearestSwingie, Key::kPickUpSwingie1);
+    case kPickupThrowie: return PickupThrowie();
+    case kPickupSwingie: return PickupSwingie();
     case kPickupThugie: return PickupThugie();
     case kPause: return mPauses.Pause(deltaTime);
     case kDistancePause: return mPauses.DistancePause(deltaTime);
@@ -85,6 +85,10 @@ void GcCharacterAI::Sidestep(const ScPoint3d& position, const ScVector& velocity
     const float side = line.z * velocity.x - line.x * velocity.z > 0 ? 1 : -1;
     CloseDistanceFast({here.x - side * line.z, 0, here.z + side * line.x});
 }
+
+void GcCharacterAI::PickupThrowie() { Fetch(mPerception.mNearestThrowie, Key::kPickUpThrowie); }
+
+void GcCharacterAI::PickupSwingie() { Fetch(mPerception.mNearestSwingie, Key::kPickUpSwingie1); }
 
 void GcCharacterAI::Fetch(GcCharacter* item, GeKeyAction pickUp) {
     if (!item) return;

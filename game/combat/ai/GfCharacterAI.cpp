@@ -32,10 +32,10 @@ struct Ranking {
 };
 
 Ranking RankByCentroid(std::span<const GcFuzzySet> sets) {
-    Rank best(0, sets.front().CalcDeFuzzy());
+    Rank best(0, sets.front().GetDeFuzzy());
     Rank second;
     for (std::size_t i = 1; i < sets.size(); ++i) {
-        const float worth = sets[i].CalcDeFuzzy();
+        const float worth = sets[i].GetDeFuzzy();
         if (worth > best.worth) {
             second = std::exchange(best, {i, worth});
         } else if (worth == best.worth) {
@@ -69,7 +69,11 @@ public:
     std::size_t GetNumRows() const { return mRows.size(); }
     GcFuzzySet& WorthOfRow(std::size_t row) { return mOutputSets[row]; }
     GcFuzzySet& WorthOf(GeAITactic tactic) { return mOutputSets[mRows.size() + static_cast<std::size_t>(tactic)]; }
-    Ranking Count() const { return RankByCentroid(std::span(mOutputSets).first(mRows.size() + kNumAITactics)); }
+    Ranking Count() {
+        const std::span<GcFuzzySet> candidates = std::span(mOutputSets).first(mRows.size() + kNumAITactics);
+        for (GcFuzzySet& worth : candidates) worth.CalcDeFuzzy();
+        return RankByCentroid(candidates);
+    }
 
     Decision operator[](std::size_t candidate) const {
         if (candidate < mRows.size()) return {.row = &mRows[candidate], .rowMove = mRowTargets[candidate]};

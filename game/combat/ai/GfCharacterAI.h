@@ -98,6 +98,8 @@ private:
     void Counter(const GcCharacter& target);
     void Dodge();
     void Sidestep(const ScPoint3d& position, const ScVector& velocity);
+    void PickupThrowie();
+    void PickupSwingie();
     void Fetch(GcCharacter* item, GeKeyAction pickUp);
     void PickupThugie();
     void MountPole(const GcCharacter& pole);

@@ -93,9 +93,17 @@ TEST(FuzzySet, InterpolatesCutsAndFindsItsCentroid) {
     EXPECT_NEAR(set.InSet(std::nextafter(1.0f, 0.0f)), 0.5f, 1e-5f);
 
     GcFuzzySet sum;
-    EXPECT_EQ(sum.CalcDeFuzzy(), 0);
+    sum.CalcDeFuzzy();
+    EXPECT_EQ(sum.GetDeFuzzy(), 0);
     sum.UnionCut(set, 0.4f);
-    EXPECT_NEAR(sum.CalcDeFuzzy(), (0.04f + 0.36f + 0.4f) / 1.4f, 1e-6f);
+    sum.CalcDeFuzzy();
+    EXPECT_NEAR(sum.GetDeFuzzy(), (0.04f + 0.36f + 0.4f) / 1.4f, 1e-6f);
+
+    // The centroid of a level set is its middle, and stays until it is worked out again.
+    sum.SetAll(0.3f);
+    EXPECT_NEAR(sum.GetDeFuzzy(), (0.04f + 0.36f + 0.4f) / 1.4f, 1e-6f);
+    sum.CalcDeFuzzy();
+    EXPECT_NEAR(sum.GetDeFuzzy(), 0.5f, 1e-6f);
 }
 
 TEST(MoveCategory, EachHasItsBits) {

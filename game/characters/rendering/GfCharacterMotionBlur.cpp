@@ -32,10 +32,12 @@ bool FadeRibbons(const GcRibbons& ribbons) {
     return false;
 }
 
+// At least one. A script may set 0 or a negative count, which the unsigned word would take for billions.
 std::uint32_t CountSamples(std::uint32_t samplesPerFrame, float deltaTime) {
     constexpr float kFrameTime = 1.0f / 60;
+    if (static_cast<std::int32_t>(samplesPerFrame) < 1) return 1;
     if (deltaTime < kFrameTime) return samplesPerFrame;
-    return SrToUInt32(static_cast<float>(samplesPerFrame) * deltaTime / kFrameTime);
+    return std::max(SrToUInt32(static_cast<float>(samplesPerFrame) * deltaTime / kFrameTime), 1u);
 }
 
 // The axis that runs along the bone. The first and the last finger bone go as the limbs do.
@@ -105,7 +107,7 @@ void GcCharacter::StartMotionBlurNoBones(std::uint32_t material, float duration,
 void GcCharacter::PoseBonesAndFeedRibbons(float deltaTime) {
     constexpr float kShortestStep = 0.000001f;
     const bool isSampling = FadeRibbons(mMotionBlurs);
-    const std::uint32_t steps = isSampling ? std::max(CountSamples(mMotionBlurSamplesPerFrame, deltaTime), 1u) : 1;
+    const std::uint32_t steps = isSampling ? CountSamples(mMotionBlurSamplesPerFrame, deltaTime) : 1;
     const float stepTime = deltaTime / static_cast<float>(steps);
 
     for (std::uint32_t done = 0; done < steps; ++done) {

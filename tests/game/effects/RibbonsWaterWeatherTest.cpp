@@ -112,6 +112,21 @@ TEST_F(Ribbons, ScriptsChooseAmongRibbonsAndSubStepsKeepTheAnimationsPace) {
     EXPECT_NEAR(hero.GetPosition().z - twin.GetPosition().z, 20.0f * 5 / 6, 1);
 }
 
+TEST_F(Ribbons, ACountBelowOneStillTakesOneSampleAFrame) {
+    BootScene({0, 90, 900}, {0, 90, 0});
+    GcCharacter& hero = AddFighter(1);
+    Settle();
+    const std::string bone = std::to_string(static_cast<std::int32_t>(kHoldPoint));
+    for (const int count : {0, -1}) {
+        Execute("Hero().AddMotionBlur(" + bone + ", 0, 9.0, 0, 10); Hero().ShowMotionBlur(" + bone +
+                "); Hero().SetMotionBlurSamplesPerFrame(" + std::to_string(count) + ");");
+        RunFrames(3);
+        ASSERT_EQ(hero.mMotionBlurs.size(), 1);
+        EXPECT_EQ(hero.mMotionBlurs[0]->GetNumSamples(), 3) << count;
+        Execute("Hero().RemoveMotionBlur(" + bone + ");");
+    }
+}
+
 TEST_F(Ribbons, OneWithoutBonesFollowsAPostTransformAndGoesOnceStopped) {
     BootScene({0, 90, 900}, {0, 90, 0});
     GcCharacter& hero = AddFighter(1);

@@ -27,9 +27,8 @@ float SrApproximateLength(const ScVector& v) {
     return hypotenuse(hypotenuse(a, b), c);
 }
 
-bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b) {
-    constexpr float kTolerance = 1e-5f;
-    return std::abs(a.x - b.x) > kTolerance || std::abs(a.y - b.y) > kTolerance || std::abs(a.z - b.z) > kTolerance;
+bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b, float tolerance) {
+    return std::abs(a.x - b.x) > tolerance || std::abs(a.y - b.y) > tolerance || std::abs(a.z - b.z) > tolerance;
 }
 
 ScVector SrReadVector(ScByteReader& reader) { return {reader.F32(), reader.F32(), reader.F32()}; }

@@ -68,8 +68,8 @@ float SrDistanceBetweenPoints(const ScPoint3d& a, const ScPoint3d& b);
 // Needs no square root, and is exact along an axis or a diagonal of a coordinate plane.
 float SrApproximateLength(const ScVector& v);
 
-// Whether they are more than 0.00001 apart along some axis.
-bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b);
+// Whether they are more than the tolerance apart along some axis.
+bool SrPointsDiffer(const ScPoint3d& a, const ScPoint3d& b, float tolerance = 0.00001f);
 
 // Three floats of a file, in the order x, y, z.
 ScVector SrReadVector(ScByteReader& reader);

@@ -114,7 +114,8 @@ void GcCharacter::DoCharacterHeadTracking(float deltaTime) {
         tilt = GetIdleTilt(*this);
     }
     mHeadDirection = LimitTurnRate(mHeadDirection, wanted, deltaTime);
-    if (tilt == 0 && !SrPointsDiffer(mHeadDirection, kAhead)) return;
+    constexpr float kStraightAhead = 0.000001f;
+    if (tilt == 0 && !SrPointsDiffer(mHeadDirection, kAhead, kStraightAhead)) return;
 
     head = head * (RotationTowards(mHeadDirection) * ScFastMatrix::RotationX(tilt * kDegreesToRadians));
     for (const HeadTrackedBone& tracked : mHeadTrackedBones) {

@@ -50,8 +50,8 @@ void GcCharacter::DetectFloor(bool force) {
     SetFloor(*floor);
 
     mLastFloorTestPosition = position;
+    mLastFloorCharacterPosition = mFloorCharacter ? mFloorCharacter->GetPosition() : kZeroPoint3d;
     if (!mFloorCharacter) return;
-    mLastFloorCharacterPosition = mFloorCharacter->GetPosition();
     if (!mStandingOn && GetCurrentMove().type.HasAny(kGroundMoves) && !IsInAir()) {
         mStandingOn = mFloorCharacter;
         mStandingPolygon = GetFloorPolygonIndex(*this);

@@ -349,6 +349,22 @@ TEST_F(Climbing, ALandingChoosesItsMoveAndTheHigherOfTwoFloors) {
 }
 
 // The sanitizers are the judge of most of this.
+TEST_F(Holding, HidingAHolderOrAPoleLetsGoOfTheOneThatItCarries) {
+    Start();
+    GcCharacter& crate = Lift(AddProp({0, 0, 80}));
+    ASSERT_EQ(crate.mHolder, mHero);
+    GcCharacterDirector::Hide(mHero->GetID());
+    EXPECT_FALSE(crate.mHolder || mHero->mHeldCharacter);
+    EXPECT_TRUE(crate.HasFlag(GeCharacterFlag::kPickup));
+
+    GcCharacterDirector::Show(mHero->GetID());
+    GcCharacter& pole = AddPole();
+    Mount(pole);
+    ASSERT_EQ(mHero->mParentCharacter, &pole);
+    GcCharacterDirector::Hide(pole.GetID());
+    EXPECT_FALSE(mHero->mParentCharacter || mHero->mMoveInterpreter->mClimbing);
+}
+
 TEST_F(Holding, TheGameRunsOnWhicheverPartnerIsRemoved) {
     Start();
     const std::function<void(GcCharacter&, GcCharacter&)> ties[] = {

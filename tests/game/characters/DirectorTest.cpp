@@ -371,6 +371,12 @@ TEST_F(Arenas, ATierIsShownOnlyAsItBecomesCurrentAndWithoutDetailInACrowd) {
     Director::ShowTier(2);
     Director::ShowTier(1);
     EXPECT_EQ(shown(), "x-x");
+
+    // An arena that is missing still makes tier 0 the current one.
+    Director::HideTier(1);
+    Execute("GcCharacterDirector::AddArena(\"missing.slb\");");
+    Director::ShowTier(1);
+    EXPECT_EQ(shown(), "x-x");
 }
 
 TEST_F(Arenas, InstancesNeverTakeAnotherKindsIdsAndTheBoundaryPassCopesWithThem) {

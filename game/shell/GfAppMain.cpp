@@ -7,6 +7,7 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/script/SfOSIVM.h"
+#include "game/effects/projectiles/GfProjectile.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/presentation/cameras/GfViewPort.h"
 #include "game/presentation/cinematics/GfCinematicDirector.h"
@@ -50,6 +51,7 @@ void LoadMainCamera() { GcGame::sMainCamera->Render(nullptr); }
 
 void ProcessWorld() {
     GcGame::sMainNode->Process(gCurrentTime, gDeltaTime);
+    GcProjectile::ProcessAll(gCurrentTime, gDeltaTime);
     GcGame::ProcessParticleSystems();
 }
 
@@ -75,6 +77,7 @@ void DrawFrame() {
     ScGraphicsDriver::mDefaultContext->FrameStart();
     if (ScViewPort* world = GcGame::GetMainView()) world->Render();
     LoadMainCamera();
+    GcProjectile::RenderAll();
     GcGame::RenderParticleSystems();
     if (ScViewPort* hud = GcGame::GetHudView()) hud->Render();
 }

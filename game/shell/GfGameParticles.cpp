@@ -1,6 +1,7 @@
 #include "engine/particles/SlOSIEmitter.h"
 #include "game/characters/GfCharacter.h"
 #include "game/effects/emitters/GfEmitterKinds.h"
+#include "game/effects/projectiles/GfProjectile.h"
 #include "game/shell/GfEvents.h"
 #include "game/shell/GfFrameClock.h"
 #include "game/shell/GfGame.h"
@@ -47,6 +48,7 @@ void GcGame::KillParticleSystem() {
     gScriptedParticleSystem->reset();
     sParticleSystem->reset();
     sRuneParticleSystem->reset();
+    GcProjectile::KillAll();
 }
 
 void GcGame::FireParticleEvent(GcCharacter* first, GcCharacter* second, bool flag, std::uint16_t a, std::uint16_t b,

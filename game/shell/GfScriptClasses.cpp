@@ -3,6 +3,7 @@
 #include "engine/particles/SlOSIEmitter.h"
 #include "engine/render/text/SfOSIExtTileFont.h"
 #include "engine/script/libraries/SfOSILibraries.h"
+#include "game/effects/projectiles/GfProjectile.h"
 
 // Classes get their tags in this order, and scripts can see the tags.
 void GrRegisterScriptClasses() {
@@ -31,4 +32,5 @@ void GrRegisterScriptClasses() {
     GrRegisterLightDirector();
     GrRegisterWeather();
     GrRegisterBlurEffect();
+    GcProjectile::RegisterScriptClass();
 }

@@ -7,5 +7,5 @@ inline constexpr float kTwoPi = 2 * kPi;
 inline constexpr float kDegreesToRadians = 0.017453f;
 inline constexpr float kRadiansToDegrees = 57.2758f;
 
-// The same angle, between -pi and pi.
+// The same angle, between -pi and pi. An angle that is no number, or infinite, is 0.
 float SrWrapRadians(float angle);

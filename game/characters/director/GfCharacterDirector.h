@@ -79,8 +79,10 @@ public:
     static float LowestCeilingAbovePoint(const ScPoint3d& point);
     static GcCharacter* GetNearestTarget(const GcCharacter& character, ScFlags<TargetKind> kinds);
 
-    // The characters touched, as a new script array: only projectile targets, unless all are included.
-    static ScAutoRefPtr<ScOSIArray> ProjectileCollision(const ScPoint3d& centre, float radius, bool includeAll);
+    // The characters touched, as a new script array: only projectile targets, unless all are included. Given an array
+    // of block flags, it appends to it for each character touched whether that one is in a block move.
+    static ScAutoRefPtr<ScOSIArray> ProjectileCollision(const ScPoint3d& centre, float radius, bool includeAll,
+                                                        ScOSIArray* blocks = nullptr);
     static ScAutoRefPtr<ScOSIArray> ProjectileBlastRingCollision(const ScPoint3d& centre, float innerRadius,
                                                                  float outerRadius, float height, bool includeAll);
 

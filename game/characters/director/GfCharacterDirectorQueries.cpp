@@ -7,6 +7,7 @@
 #include "engine/script/SfOSIArray.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/combat/collision/GfCollisionPhysics.h"
+#include "game/combat/moves/GfMoveList.h"
 
 using enum GeCharacterFlag;
 
@@ -123,6 +124,8 @@ bool ReachesIntoBand(const GcCharacter& character, float bottom, float top) {
     return y - bounds->radius < top && y + bounds->radius > bottom;
 }
 
+bool IsInBlockMove(const GcCharacter& character) { return character.GetCurrentMove().Is(GeMoveType::kBlock); }
+
 template <class Test>
 ScAutoRefPtr<ScOSIArray> CollectHits(bool includeAll, Test isHit) {
     const auto hits = SrNew<ScOSIArray>();
@@ -177,10 +180,14 @@ GcCharacter* GcCharacterDirector::GetNearestTarget(const GcCharacter& character,
 }
 
 ScAutoRefPtr<ScOSIArray> GcCharacterDirector::ProjectileCollision(const ScPoint3d& centre, float radius,
-                                                                  bool includeAll) {
-    return CollectHits(includeAll, [&](const GcCharacter& character) {
+                                                                  bool includeAll, ScOSIArray* blocks) {
+    auto hits = CollectHits(includeAll, [&](const GcCharacter& character) {
         return !character.mHolder && IsHitBySphere(*character.mCollisionPhysics, centre, radius);
     });
+    if (blocks) {
+        for (const ScOSIVariant& hit : *hits) blocks->push_back(CreateVariant(IsInBlockMove(*hit.As<GcCharacter>())));
+    }
+    return hits;
 }
 
 ScAutoRefPtr<ScOSIArray> GcCharacterDirector::ProjectileBlastRingCollision(const ScPoint3d& centre, float innerRadius,

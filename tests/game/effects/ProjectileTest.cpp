@@ -1,0 +1,171 @@
+// Projectiles: their state and its changes, their flight, their hits and what they carry.
+#include "game/characters/director/GfCharacterDirector.h"
+#include "game/effects/projectiles/GfProjectile.h"
+#include "game/effects/trails/GfMotionBlur.h"
+#include "game/presentation/lights/GfLightDirector.h"
+#include "game/shell/GfGame.h"
+#include "tests/game/effects/EmitterTest.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The script's Fire makes a shot at (0, 100, 0) that flies along +x at 400 a second, tests for hits every frame
+// within 40, and carries fire, sparkles, a glow, a light and a ribbon. Its mVar is the shot itself. The handler kills
+// whatever hits, and counts what it hears in gHits and gMisses.
+constexpr std::string_view kScript = R"(
+    var gHits, gMisses, gBlocks, gLight, gThenFlags;
+    entry Setup() { gHits = 0; gMisses = 0; gThenFlags = -1; }
+    entry OnEvent(event, value, hits, blocks) {
+        if (event == 39) gMisses++;
+        if (event != 38) return;
+        gHits++;
+        gBlocks = blocks;
+        var shot: GcProjectile = value;
+        shot.Kill();
+        if (gThenFlags != -1) shot.SetFlags(gThenFlags);
+    }
+    entry Fire(lifetime, flags) {
+        var fire = GcFireEmitter::CreateAt("white", 0.0, 0.0, 0.0, 10.0, 0.0, 0.0);
+        var sparkle = GcSparkleEmitter::Create("white", 0.0);
+        var glow = GcCGlowEmitter::Create("white");
+        var shot: GcProjectile = GcProjectile::Create(lifetime, 0, flags, fire, sparkle, glow);
+        shot.mVar = shot;
+        shot.SetCurrentPostTranslation(0.0, 100.0, 0.0);
+        shot.SetCurrentPostTranslationVelocity(400.0, 0.0, 0.0);
+        shot.SetCurrentCollisionInformation(40.0, 0.0);
+        gLight = GcLightDirector::CreateLight(1);
+        GcLightDirector::SetColor(gLight, 255, 255, 255);
+        GcLightDirector::SetIntensity(gLight, 1.0);
+        shot.AttachLight(gLight);
+        shot.CreateMotionBlur("white");
+        shot.EnableMotionBlur(1);
+        shot.SetCurrentMotionBlur(0.2, 0.0, 0.0, 0.0, 0.0, 20.0, 0.0);
+        return shot;
+    })";
+
+constexpr std::int32_t kTests = 0x1, kReportsExpiry = 0x8, kSnaps = 0x20, kHitsEveryone = 0x40;
+
+class Projectiles : public EmitterTest {
+protected:
+    void SetUp() override {
+        BootStage(kScript, platform::Display::kNone);
+        LookAt({0, 100, 0});
+    }
+
+    // The test holds the one reference that the script does not know of.
+    GcProjectile& Fire(float lifetime, std::int32_t flags) {
+        mShot = Call("Fire", lifetime, flags);
+        return *mShot.As<GcProjectile>();
+    }
+
+    GcCharacter& Target(int player, const ScPoint3d& at) {
+        GcCharacter& fighter = AddFighter(player, at);
+        fighter.SetFlag(GeCharacterFlag::kProjectileTarget);
+        return fighter;
+    }
+
+    // Runs until the shot leaves the list, and gives the frames that took.
+    static int FramesUntilGone(const GcProjectile& shot, int limit = 600) {
+        int frames = 0;
+        while (shot.GetReferenceCount() > 1 && frames < limit) {
+            RunFrames();
+            ++frames;
+        }
+        return frames;
+    }
+
+    static bool LightIsLit() { return GcLightDirector::GetArenaLights()[0] != nullptr; }
+
+    ScriptValue mShot;
+};
+
+TEST_F(Projectiles, AHomingShotCurvesOntoItsTargetAndIsKilledInItsHandlerWithAllItCarried) {
+    GcCharacter& fighter = Target(1, {0, 0, -600});
+    Settle();
+    GcProjectile& shot = Fire(5, kTests | kReportsExpiry);
+    shot.SetDestinationTarget(&fighter, ScIdentifier(0u), 20, 0);
+
+    RunFrames();
+    EXPECT_GT(CountEmitters(), 0);
+    EXPECT_TRUE(LightIsLit());
+    float widest = 0;
+    for (int frame = 0; frame < 300 && TakeEvents(GeEvent::kProjectileHit).empty(); ++frame) {
+        widest = std::max(widest, shot.GetWorldPosition().x);
+        EXPECT_NEAR(shot.mPostTranslationVelocity.value.Length(), 400, 0.5f);
+        EXPECT_EQ(GcLightDirector::GetArenaLights()[0]->mPosDir, shot.GetWorldPosition());
+        RunFrames();
+    }
+    EXPECT_GT(widest, 100);  // it set off sideways, and turned
+    EXPECT_LT(SrDistanceBetweenPoints(shot.GetWorldPosition().Horizontal(), {0, 0, -600}), 120);
+    EXPECT_EQ(Global("gHits"), 1);
+    EXPECT_EQ(Global("gBlocks"), ScriptValue::Array({0}));
+
+    RunFrames();
+    EXPECT_EQ(shot.GetReferenceCount(), 1);  // out of the list, and its value no longer holds it
+    EXPECT_EQ(CountEmitters(), 0);
+    EXPECT_FALSE(LightIsLit());
+    EXPECT_EQ(Global("gMisses"), 0);
+    EXPECT_NE(shot.GetMotionBlur(), nullptr);  // until the projectile itself goes
+}
+
+TEST_F(Projectiles, HitsCarryABlockFlagForEachCharacterUnlessTheyHitEveryone) {
+    Target(1, {300, 0, 0});
+    Settle();
+    const struct {
+        bool guarding;
+        std::int32_t flags;
+        ScriptValue blocks;
+    } cases[] = {
+        {false, kTests, ScriptValue::Array({0})},
+        {true, kTests, ScriptValue::Array({1})},
+        {true, kTests | kHitsEveryone, ScriptValue::Array({})},
+    };
+    for (const auto& [guarding, flags, blocks] : cases) {
+        SCOPED_TRACE(testing::Message() << "guarding " << guarding << ", flags " << flags);
+        Do(guarding ? "pad 1 press L" : "pad 1 release L");
+        Settle();
+        FramesUntilGone(Fire(5, flags));
+        EXPECT_EQ(Global("gBlocks"), blocks);
+    }
+    EXPECT_EQ(Global("gHits"), 3);
+}
+
+TEST_F(Projectiles, AMissIsReportedOnceWhenItsLifetimeIsOverAndItStopsWhereItWas) {
+    GcProjectile& shot = Fire(0.5, kTests | kReportsExpiry);
+    ScPoint3d last;
+    int frames = 0;
+    while (TakeEvents(GeEvent::kProjectileExpired).empty() && frames++ < 60) {
+        last = shot.GetWorldPosition();
+        RunFrames();
+    }
+    EXPECT_EQ(frames, 30);  // thirty of the frame's 0.016666668 s come to a little more than 0.5 s
+    EXPECT_EQ(shot.GetWorldPosition(), last);
+    EXPECT_NEAR(last.x, 400 * 29 * kFrame, 0.01f);
+    EXPECT_EQ(shot.GetReferenceCount(), 1);
+    RunFrames(10);
+    EXPECT_EQ(Global("gMisses"), 1);
+    EXPECT_EQ(Global("gHits"), 0);
+    EXPECT_EQ(CountEmitters(), 0);
+}
+
+TEST_F(Projectiles, LosingItsTargetLeavesItFlyingStraightOn) {
+    for (const std::int32_t flags : {0, kSnaps}) {
+        SCOPED_TRACE(flags);
+        GcCharacter& fighter = Target(1, {0, 0, -2000});
+        GcProjectile& shot = Fire(5, flags);
+        shot.SetDestinationTarget(&fighter, ScIdentifier(0u), 20, 0);
+        RunFrames(5);
+        GcCharacterDirector::Hide(kControllerOne);
+        GcCharacterDirector::Remove(kControllerOne);
+        RunFrames();
+        const ScPoint3d before = shot.GetWorldPosition();
+        const ScVector velocity = shot.mPostTranslationVelocity.value;
+        RunFrames(10);
+        EXPECT_TRUE(Near(shot.GetWorldPosition(), before + velocity * (10 * kFrame), 0.01f));
+        GcGame::KillParticleSystem();
+        EXPECT_EQ(shot.GetReferenceCount(), 1);
+    }
+}
+
+}  // namespace

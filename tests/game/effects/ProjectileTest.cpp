@@ -1,4 +1,7 @@
 // Projectiles: their state and its changes, their flight, their hits and what they carry.
+#include <limits>
+
+#include "engine/foundation/math/SfAngle.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/effects/projectiles/GfProjectile.h"
 #include "game/effects/trails/GfMotionBlur.h"
@@ -14,15 +17,15 @@ constexpr float kFrame = 1.0f / 60;
 // within 40, and carries fire, sparkles, a glow, a light and a ribbon. Its mVar is the shot itself. The handler kills
 // whatever hits, and counts what it hears in gHits and gMisses.
 constexpr std::string_view kScript = R"(
-    var gHits, gMisses, gBlocks, gLight, gThenFlags;
-    entry Setup() { gHits = 0; gMisses = 0; gThenFlags = -1; }
+    var gHits, gMisses, gBlocks, gLight, gThenFlags, gKillAll, gShot;
+    entry Setup() { gHits = 0; gMisses = 0; gThenFlags = -1; gKillAll = false; }
     entry OnEvent(event, value, hits, blocks) {
         if (event == 39) gMisses++;
         if (event != 38) return;
         gHits++;
         gBlocks = blocks;
         var shot: GcProjectile = value;
-        shot.Kill();
+        if (gKillAll) GcGame::KillParticleSystem(); else shot.Kill();
         if (gThenFlags != -1) shot.SetFlags(gThenFlags);
     }
     entry Fire(lifetime, flags) {
@@ -166,6 +169,132 @@ TEST_F(Projectiles, LosingItsTargetLeavesItFlyingStraightOn) {
         GcGame::KillParticleSystem();
         EXPECT_EQ(shot.GetReferenceCount(), 1);
     }
+}
+
+TEST_F(Projectiles, AKillInTheHandlerHoldsWhateverElseItDoesAndAKillOfAllEndsTheWalk) {
+    Target(1, {300, 0, 0});
+    Settle();
+    Execute("gThenFlags = 1;");  // tests for hits, and would go on hitting
+    FramesUntilGone(Fire(5, kTests));
+    RunFrames(10);
+    EXPECT_EQ(Global("gHits"), 1);
+
+    Execute("gKillAll = true;");
+    GcProjectile& first = Fire(5, kTests);
+    GcProjectile& second = Fire(5, kTests);
+    RunFrames(60);
+    EXPECT_EQ(Global("gHits"), 2);
+    TakeEvents();
+    EXPECT_EQ(first.GetReferenceCount(), 1);
+    EXPECT_EQ(second.GetReferenceCount(), 1);
+}
+
+TEST_F(Projectiles, TheNearestDodgeableShotOfAnOwnerIsFound) {
+    GcCharacter& owner = Target(1, {0, 0, 0});
+    GcCharacter& other = Target(2, {500, 0, 0});
+    constexpr std::int32_t kHop = 0x200, kSidestep = 0x400;
+    const struct {
+        const char* value;
+        std::int32_t flags;
+        float x;
+    } shots[] = {
+        {"[GcCharacterDirector::Get('cnt1'), 7]", kHop, 300},  // found until a nearer one comes
+        {"[GcCharacterDirector::Get('cnt1')]", kSidestep, 200},
+        {"[GcCharacterDirector::Get('cnt2')]", kHop, 100},  // another's
+        {"GcCharacterDirector::Get('cnt1')", kHop, 100},    // no array
+        {"[]", kHop, 100},
+        {"[GcCharacterDirector::Get('cnt1')]", 0, 100},       // not to be dodged
+        {"[GcCharacterDirector::Get('cnt1')]", kHop, 20000},  // too far
+    };
+    std::vector<GcProjectile*> made;
+    for (const auto& [value, flags, x] : shots) {
+        made.push_back(Execute(std::string("var p: GcProjectile = GcProjectile::Create(5.0, 0, ") +
+                               std::to_string(flags) + "); p.mVar = " + value + "; p.SetCurrentPostTranslation(" +
+                               std::to_string(x) + ", 0.0, 0.0); return p;")
+                           .As<GcProjectile>());
+    }
+    EXPECT_EQ(GcProjectile::LookForClosest(&owner, {0, 0, 0}), made[1]);
+    EXPECT_EQ(GcProjectile::LookForClosest(&owner, {400, 0, 0}), made[0]);
+    EXPECT_EQ(GcProjectile::LookForClosest(&other, {0, 0, 0}), made[2]);
+    EXPECT_EQ(GcProjectile::LookForClosest(nullptr, {0, 0, 0}), nullptr);
+}
+
+// The script's p is gShot, made by Make.
+class ProjectileState : public Projectiles {
+protected:
+    // Without effects: Create with three arguments.
+    GcProjectile& Make(std::string_view statements = "") {
+        Execute("gShot = GcProjectile::Create(60.0, 0, 0);");
+        Tell(statements);
+        return *Global("gShot").As<GcProjectile>();
+    }
+
+    ScriptValue Tell(std::string_view statements) {
+        return Execute("var p: GcProjectile = gShot; " + std::string(statements));
+    }
+    ScriptValue Ask(std::string_view expression) { return Tell("return " + std::string(expression) + ";"); }
+};
+
+TEST_F(ProjectileState, DestinationsAreReachedInTheirTimeAndPassed) {
+    GcProjectile& p = Make("p.SetTimeToDestinationState(0.5); p.SetDestinationPostTranslation(100.0, 0.0, 0.0);");
+    RunFrames(30);
+    EXPECT_TRUE(Near(p.mPostTranslation.value, {100, 0, 0}, 0.01f));
+    RunFrames(30);
+    EXPECT_TRUE(Near(p.mPostTranslation.value, {200, 0, 0}, 0.01f));
+
+    Tell("p.SetTimeToDestinationState(0.0); p.SetDestinationScale(3.0, 3.0, 3.0);");  // at once
+    EXPECT_EQ(p.mScale.value, ScVector(3, 3, 3));
+    RunFrames(5);
+    EXPECT_EQ(Ask("p.GetCurrentScaleX()"), 3.0f);
+    EXPECT_EQ(p.mScale.change, kZeroVector);
+}
+
+TEST_F(ProjectileState, ScriptsSeeDegreesAndColourBytes) {
+    Make("p.SetCurrentPreRotation(90.0, 0.0, 0.0); p.SetCurrentColorFloats(-10.0, 300.0, 12.9, 128.0);");
+    EXPECT_EQ(Global("gShot").As<GcProjectile>()->mPreRotation.value.x, 90 * 0.017453f);
+    EXPECT_NEAR(Ask("p.GetCurrentPreRotationX()").Number(), 89.9985f, 1e-3f);
+    EXPECT_EQ(Ask("p.GetCurrentColor()"), StRGBABytes(246, 44, 12, 0));
+    Tell("p.SetCurrentColor(#10203080);");
+    EXPECT_EQ(Ask("p.GetCurrentColor()"), StRGBABytes(0x10, 0x20, 0x30, 0));
+    EXPECT_EQ(Global("gShot").As<GcProjectile>()->mAlpha.value, 128);
+}
+
+TEST_F(ProjectileState, ProcessingClampsColoursAndWrapsAngles) {
+    GcProjectile& p = Make("p.SetCurrentColorFloats(300.0, -200.0, 40.0, -200.0);");
+    p.mPreRotation.SetCurrent({7, std::numeric_limits<float>::infinity(), -7});
+    p.mPostRotation.SetCurrent({1e30f, std::numeric_limits<float>::quiet_NaN(), 3});
+    p.mTurbulence.SetCurrent({-5, 1, 1});
+    RunFrames();
+    EXPECT_EQ(p.mColor.value, ScVector(255, -128, 40));
+    EXPECT_EQ(p.mAlpha.value, -128);
+    EXPECT_TRUE(Near(p.mPreRotation.value, {0.7168f, 0, -0.7168f}, 1e-3f));
+    EXPECT_LE(std::abs(p.mPostRotation.value.x), kPi);
+    EXPECT_EQ(p.mPostRotation.value.y, 0);
+    EXPECT_EQ(p.mPostRotation.value.z, 3);
+    EXPECT_EQ(p.mTurbulence.value.x, 0);
+}
+
+TEST_F(ProjectileState, TwoCharactersAimTheVelocityOneWayAndItsDestinationTheOther) {
+    Target(1, {0, 0, 0});
+    Target(2, {100, 0, 0});
+    GcProjectile& p = Make(R"(
+        var a = GcCharacterDirector::Get('cnt1'), b = GcCharacterDirector::Get('cnt2');
+        p.SetCurrentPostTranslationVelocity2P(a, b, 50.0);)");
+    EXPECT_EQ(p.mPostTranslationVelocity.value, ScVector(50, 0, 0));
+    Tell(R"(var a = GcCharacterDirector::Get('cnt1'), b = GcCharacterDirector::Get('cnt2');
+            p.SetTimeToDestinationState(1.0); p.SetDestinationPostTranslationVelocity2P(a, b, 50.0);)");
+    EXPECT_EQ(p.mPostTranslationVelocity.change, ScVector(-100, 0, 0));
+    Tell("p.SetCurrentPostTranslationVelocity2Points(0.0, 0.0, 0.0, 0.0, 0.0, -3.0, 6.0);");
+    EXPECT_EQ(p.mPostTranslationVelocity.value, ScVector(0, 0, -6));
+}
+
+TEST_F(ProjectileState, AHiddenRibbonIsFedButKeepsOnlyItsDuration) {
+    GcProjectile& p = Make(R"(p.CreateMotionBlur("white"); p.EnableMotionBlur(1);
+                              p.SetCurrentMotionBlur(0.1, 0.0, 0.0, 0.0, 0.0, 20.0, 0.0);
+                              p.SetCurrentPostTranslationVelocity(300.0, 0.0, 0.0);)");
+    RunFrames(120);
+    EXPECT_LE(p.GetMotionBlur()->GetNumSamples(), 7);  // 0.1 s of them
+    EXPECT_GE(p.GetMotionBlur()->GetNumSamples(), 5);
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ TEST_F(Projectiles, AKillInTheHandlerHoldsWhateverElseItDoesAndAKillOfAllEndsThe
 
     Execute("gKillAll = true;");
     GcProjectile& first = Fire(5, kTests);
+    const ScriptValue holdsFirst = mShot;
     GcProjectile& second = Fire(5, kTests);
     RunFrames(60);
     EXPECT_EQ(Global("gHits"), 2);

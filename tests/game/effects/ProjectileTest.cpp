@@ -52,7 +52,7 @@ constexpr std::int32_t kTests = 0x1, kReportsExpiry = 0x8, kSnaps = 0x20, kHitsE
 class Projectiles : public EmitterTest {
 protected:
     void SetUp() override {
-        BootStage(kScript, platform::Display::kNone);
+        BootStage(kScript, mDisplay);
         LookAt({0, 100, 0});
     }
 
@@ -81,6 +81,7 @@ protected:
     static bool LightIsLit() { return GcLightDirector::GetArenaLights()[0] != nullptr; }
 
     ScriptValue mShot;
+    platform::Display mDisplay = platform::Display::kNone;
 };
 
 TEST_F(Projectiles, AHomingShotCurvesOntoItsTargetAndIsKilledInItsHandlerWithAllItCarried) {
@@ -296,6 +297,34 @@ TEST_F(ProjectileState, AHiddenRibbonIsFedButKeepsOnlyItsDuration) {
     RunFrames(120);
     EXPECT_LE(p.GetMotionBlur()->GetNumSamples(), 7);  // 0.1 s of them
     EXPECT_GE(p.GetMotionBlur()->GetNumSamples(), 5);
+}
+
+class ProjectilePictures : public ProjectileState {
+protected:
+    ProjectilePictures() { mDisplay = platform::Display::kOffscreen; }
+};
+
+// The camera looks at the stage from 761 away, where a unit is about a pixel.
+TEST_F(ProjectilePictures, AShotIsDrawnInItsColourWithItsRibbonBehindIt) {
+    LookAt(kStage);
+    Execute(R"(gShot = GcProjectile::Create(60.0, GcProjectile::InitProjectileObject("", "white"), 0x80);)");
+    Tell(R"(p.SetCurrentPostTranslation(-100.0, 5000.0, 0.0);
+            p.SetCurrentPostTranslationVelocity(200.0, 0.0, 0.0);
+            p.SetCurrentScale(40.0, 40.0, 40.0);
+            p.SetCurrentColor(#FF000080);
+            p.CreateMotionBlur("white");
+            p.EnableMotionBlur(1);
+            p.SetMotionBlurVisible(1);
+            p.SetCurrentMotionBlur(0.5, 0.0, -0.25, 0.0, 0.0, 0.25, 0.0);)");
+    // The square of side 40 is at the stage. The ribbon's edges scale with it, and it reaches back 100, over the
+    // square's left half.
+    const Picture picture = Shoot(30);
+    EXPECT_TRUE(picture.Shows(330, 240, {255, 0, 0}));
+    EXPECT_TRUE(picture.Shows(330, 265, {0, 0, 0}));
+    EXPECT_TRUE(picture.Shows(250, 240, {255, 255, 255}));
+    EXPECT_TRUE(picture.Shows(250, 255, {0, 0, 0}));
+    EXPECT_TRUE(picture.Shows(200, 240, {0, 0, 0}));
+    EXPECT_TRUE(RenderStateIsRestored());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ void AddFight(Disc& disc) {
     disc.Add(kFightArchive, FighterFiles(), tools::Packing::kRnc1);
     disc.Add(kFightArchive, OpponentFiles());
     disc.Add(kFightArchive, ArenaFiles());
+    disc.Add(kFightArchive, FireballTexture());
 }
 
 void AddScreens(Disc& disc) {

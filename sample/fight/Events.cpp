@@ -15,6 +15,7 @@ using enum GeCharacterFlag;
 // These have no handler, and so reach the script. scripts/fight/moves.ember has the same names.
 constexpr ScIdentifier kKneedCue("knee");
 constexpr ScIdentifier kFlooredCue("flor");
+constexpr ScIdentifier kFireballCue("fbal");  // the fireball leaves the hands
 
 // At the start of an animation, for flags of word 2.
 Event FlagEvent(ScIdentifier type, GcCharacterFlags flags) {
@@ -48,6 +49,9 @@ Events Consequences(const Clip& clip) {
     const Event floored = FlagEvent(Activate_Character_Flags_Event, kDown);
     const int kneeFrame = FighterClip(ScIdentifier("knee")).strike->frames.begin;
     if (is("thrw")) return {{Throw_Event, Seconds(*clip.release)}};
+    if (is("cast")) {
+        return {{kFireballCue, Seconds(*clip.release)}, {Sound_Effect_Event, Seconds(*clip.release), {kFireballSound}}};
+    }
     if (is("kdwn")) return {floored, {kFlooredCue, Seconds(*clip.impact)}};
     if (is("held")) return {floored, {kKneedCue, Seconds(kneeFrame)}, {kFlooredCue, Seconds(*clip.impact)}};
     if (is("tmbl")) return {floored};

@@ -17,6 +17,9 @@ tools::NamedFiles ArenaFiles();
 // The rule tables of the computer's fighters.
 tools::NamedFiles OpponentFiles();
 
+// What the fireball of the cast looks like.
+tools::NamedFile FireballTexture();
+
 // The sets that those refer to. The game reads this as it starts.
 tools::NamedFile FuzzySetTable();
 

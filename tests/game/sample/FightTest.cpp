@@ -69,6 +69,17 @@ TEST_F(SampleFight, EachWayOfAttackingTakesItsToll) {
     EXPECT_EQ(MoveOf(2), "idle");
 }
 
+TEST_F(SampleFight, TheCastThrowsAFireballThatCurvesOntoTheOpponentUnlessItIsBlocked) {
+    FaceOff(700);
+    Tap(1, "Z", 100);
+    EXPECT_EQ(HealthOf(2), 100 - 10);
+    FaceOff(700);
+    Do("pad 2 press R");
+    Tap(1, "Z", 100);
+    EXPECT_EQ(HealthOf(2), 90);
+    Do("pad 2 release R");
+}
+
 TEST_F(SampleFight, AKnockOutEndsItAndLeavesNothingBehindForTheNext) {
     const std::size_t characters = GcCharacterDirector::sAllCharacters.size();
     Execute("gFight.fighters[1].health = 1;");

@@ -327,4 +327,16 @@ TEST_F(ProjectilePictures, AShotIsDrawnInItsColourWithItsRibbonBehindIt) {
     EXPECT_TRUE(RenderStateIsRestored());
 }
 
+TEST_F(ProjectilePictures, AShotOfTheSameSizeOnScreenScalesWithItsDistance) {
+    LookAt(kStage);
+    Execute(R"(gShot = GcProjectile::Create(60.0, GcProjectile::InitProjectileObject("", "white"), 0x180);)");
+    Tell(R"(p.SetCurrentPostTranslation(0.0, 5000.0, 0.0);
+            p.SetCurrentScale(40.0, 40.0, 40.0);
+            p.SetCurrentColor(#00FF0080);
+            p.SetSameScaleFactor(0.0026281);)");  // twice the scale, 761 from the camera
+    const Picture picture = Shoot(2);
+    EXPECT_TRUE(picture.Shows(355, 240, {0, 255, 0}));
+    EXPECT_TRUE(picture.Shows(365, 240, {0, 0, 0}));
+}
+
 }  // namespace

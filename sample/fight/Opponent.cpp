@@ -85,7 +85,8 @@ std::vector<Habit> Habits() {
         {Id("jump"), kGood, {kTargetOverhead, kYes}},
         Strike(GeMoveCategory::kStrike2, kBeyondSabre),
         Strike(GeMoveCategory::kStrike3, kBeyondSabre),
-        {kLetGo, kUrgent, {kShouldLetGo, kYes}}};
+        {kLetGo, kUrgent, {kShouldLetGo, kYes}},
+        {kDodge, kUrgent, {kProjectileThreat, kYes}}};
 }
 
 }  // namespace

@@ -335,6 +335,26 @@ void GcAIPerception::SenseThreats(const GcCharacter& target, float deltaTime) {
     } else if (!mThrownObject) {
         mThrownObject = target.mHeldCharacter;
     }
+    SenseProjectile(target);
+}
+
+// Only one that is near and has not yet passed counts. One that was counted before is kept while it is near and flies.
+void GcAIPerception::SenseProjectile(const GcCharacter& target) {
+    constexpr float kThreatRange = 700;
+
+    const ScPoint3d here = mOwner.GetPosition();
+    GcProjectile* nearest = GcProjectile::LookForClosest(&target, here);
+    if (!nearest || SrDistanceBetweenPoints(nearest->GetWorldPosition(), here) >= kThreatRange) {
+        mIncomingProjectile = nullptr;
+        return;
+    }
+    const ScPoint3d there = target.GetPosition();
+    if (SrDistanceBetweenPoints(nearest->GetWorldPosition(), there) < SrDistanceBetweenPoints(here, there)) {
+        Set(kProjectileThreat, 1);
+        mIncomingProjectile = nearest;
+    } else if (mIncomingProjectile && !mIncomingProjectile->IsInFlight()) {
+        mIncomingProjectile = nullptr;
+    }
 }
 
 void GcAIPerception::SenseTargetPlace(const GcCharacter& target, const Bearing& bearing) {

@@ -5,6 +5,7 @@
 
 #include "game/characters/GfCharacterLink.h"
 #include "game/combat/ai/GfAIRules.h"
+#include "game/effects/projectiles/GfProjectile.h"
 
 class ScOSIVariant;
 
@@ -35,7 +36,8 @@ public:
     GcCharacterLink mNearestSwingie;
     GcCharacterLink mNearestThugie;
 
-    GcCharacterLink mThrownObject;  // what its target held as it began the throw that it is in
+    GcCharacterLink mThrownObject;                   // what its target held as it began the throw that it is in
+    ScAutoRefPtr<GcProjectile> mIncomingProjectile;  // one of its target's that it could dodge, on its way here
 
 private:
     struct Survey;
@@ -59,6 +61,7 @@ private:
     bool HasSomethingToTurnTo() const;
     void SenseTargetMove(const GcCharacter& target);
     void SenseThreats(const GcCharacter& target, float deltaTime);
+    void SenseProjectile(const GcCharacter& target);
     void SenseTargetPlace(const GcCharacter& target, const Bearing& bearing);
     void SenseTaunt(const Bearing& bearing, float deltaTime);
 

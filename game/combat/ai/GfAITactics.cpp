@@ -70,10 +70,27 @@ void GcCharacterAI::Counter(const GcCharacter& target) {
     Block(target);
 }
 
+// The nearer of a thrown object and a projectile.
 void GcCharacterAI::Dodge() {
-    if (const GcCharacter* object = mPerception.mThrownObject) {
-        Sidestep(object->GetPosition(), object->mMoveInterpreter->mVelocity);
+    const GcCharacter* object = mPerception.mThrownObject;
+    const GcProjectile* projectile = mPerception.mIncomingProjectile.Get();
+    const ScPoint3d here = mOwner.GetPosition();
+    const auto distance = [&](const ScPoint3d& there) { return SrDistanceBetweenPoints(there, here); };
+    if (projectile && (!object || distance(projectile->GetWorldPosition()) < distance(object->GetPosition()))) {
+        return DodgeProjectile(*projectile);
     }
+    if (object) Sidestep(object->GetPosition(), object->mMoveInterpreter->mVelocity);
+}
+
+// A hop is asked for, and comes of running at the target.
+void GcCharacterAI::DodgeProjectile(const GcProjectile& projectile) {
+    const GeProjectileFlags flags = projectile.GetFlags();
+    if (flags.Has(GeProjectileFlag::kDodgedBySidestep)) {
+        return Sidestep(projectile.GetWorldPosition(), projectile.mPostTranslationVelocity.value);
+    }
+    if (!flags.Has(GeProjectileFlag::kDodgedByHopping)) return;
+    mOwner.SetFlag(GeCharacterFlag::kHopRequest);
+    if (const GcCharacter* target = mOwner.GetAIOpponent()) CloseDistanceFast(target->GetPosition());
 }
 
 // At right angles to the line from the threat, on the side of its course where the owner is already.

@@ -97,6 +97,7 @@ private:
     void Block(const GcCharacter& target);
     void Counter(const GcCharacter& target);
     void Dodge();
+    void DodgeProjectile(const GcProjectile& projectile);
     void Sidestep(const ScPoint3d& position, const ScVector& velocity);
     void PickupThrowie();
     void PickupSwingie();

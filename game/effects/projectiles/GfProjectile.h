@@ -63,6 +63,8 @@ public:
 
     // Removes it from the list, now or, during a walk, when the walk comes to it.
     void Kill();
+    // Whether it is still in the list.
+    bool IsInFlight() const;
 
     // Keeps the removal that a kill requested.
     void SetFlags(GeProjectileFlags flags);

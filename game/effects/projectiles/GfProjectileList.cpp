@@ -41,6 +41,10 @@ void GcProjectile::Kill() {
     Remove(*this);
 }
 
+bool GcProjectile::IsInFlight() const {
+    return std::ranges::any_of(sProjectileList, [&](const auto& projectile) { return projectile.Get() == this; });
+}
+
 void GcProjectile::KillAll() {
     for (const ScAutoRefPtr<GcProjectile>& projectile : List(sProjectileList)) projectile->Cleanup();
     sProjectileList.clear();

@@ -7,6 +7,7 @@
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/combat/ai/GfCharacterAI.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
+#include "game/effects/projectiles/GfProjectile.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
 #include "tests/game/support/WorldTest.h"
@@ -377,6 +378,36 @@ TEST_F(AITest, CountersDodgesAndMountsByTheRightButtons) {
     crate.mMoveInterpreter->SetVelocity({900, 0, 50});
     run(kDodge);
     EXPECT_LE(Stick().second, 1);
+}
+
+TEST_F(AITest, DodgesItsTargetsProjectilesThatAreOnTheirWay) {
+    Start({{kProjectileThreat, kTrue, kDodge, kBetter}}, {0, 0, 0}, {600, 0, 0});
+    constexpr std::int32_t kHop = 0x200, kSidestep = 0x400;
+    const struct {
+        const char* firer;
+        std::int32_t flags;
+        float x;
+        bool threatens;
+    } shots[] = {
+        {"cnt1", kSidestep, 300, true},   {"cnt1", kHop, 300, true}, {"cnt1", 0, 300, false},  // not to be dodged
+        {"cnt2", kSidestep, 300, false},                                                       // its own
+        {"cnt1", kSidestep, -100, false},                                                      // gone past
+    };
+    for (const auto& [firer, flags, x, threatens] : shots) {
+        SCOPED_TRACE(testing::Message() << firer << " " << flags << " at " << x);
+        GcProjectile::KillAll();
+        Execute(std::string("var p: GcProjectile = GcProjectile::Create(5.0, 0, ") + std::to_string(flags) +
+                "); p.mVar = [GcCharacterDirector::Get('" + firer + "')]; p.SetCurrentPostTranslation(" +
+                std::to_string(x) + ", 100.0, 50.0); p.SetCurrentPostTranslationVelocity(-400.0, 0.0, 0.0);");
+        AI().ResetController();
+        Think();
+        EXPECT_EQ(Input(kProjectileThreat), threatens ? 1 : 0);
+        EXPECT_EQ(AI().mPerception.mIncomingProjectile != nullptr, threatens);
+        EXPECT_EQ(Button(GeButton::kJump).pressed, threatens && flags == kHop);
+        if (!threatens) continue;
+        // Away from the side that it passes on, which is the camera's; or at the target, and over the shot.
+        EXPECT_LE(flags == kSidestep ? Stick().second : 254 - Stick().first, 5);
+    }
 }
 
 TEST_F(AITest, BlundersAsOftenAsItsStupiditySays) {

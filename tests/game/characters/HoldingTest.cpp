@@ -348,6 +348,28 @@ TEST_F(Climbing, ALandingChoosesItsMoveAndTheHigherOfTwoFloors) {
     EXPECT_EQ(mHero->mStandingOn, &crate);
 }
 
+// Nothing nests a rider in its carrier's node, so leaving the carrier must not add it to the scene a second time.
+TEST_F(Climbing, ARiderThatFallsOffItsCarrierStaysOnceInTheScene) {
+    Start();
+    GcCharacter& raft = AddProp({0, 0, 300});
+    raft.SetFlag(GeCharacterFlag::kCarrier);
+    mHero->SetFlag(GeCharacterFlag::kRider);
+    const auto* scene = static_cast<const ScRenderNodeGroup*>(mHero->GetParentNode());
+    const auto timesInScene = [&] {
+        return std::ranges::count(scene->GetChildren(), mHero, &ScRenderNodeList::value_type::Get);
+    };
+
+    for (int fall = 0; fall < 2; ++fall) {
+        mHero->Land(&raft, 0);
+        EXPECT_EQ(mHero->mParentCharacter, &raft);
+        mHero->Fall();
+        EXPECT_EQ(mHero->mParentCharacter, nullptr);
+        EXPECT_EQ(mHero->GetParentNode(), scene);
+        EXPECT_EQ(timesInScene(), 1);
+    }
+    RunFrames(2);
+}
+
 // The sanitizers are the judge of most of this.
 TEST_F(Holding, HidingAHolderOrAPoleLetsGoOfTheOneThatItCarries) {
     Start();

@@ -53,7 +53,7 @@ std::optional<float> TurnAbout(const ScVector& axis, ScVector from, ScVector to)
 }
 
 // The angles that turn one direction towards another. That about z only stands in for one of the other two.
-ScVector ComputeRotation(const ScVector& from, const ScVector& to) {
+ScVector computeRotation(const ScVector& from, const ScVector& to) {
     const std::optional<float> x = TurnAbout(kXAxis, from, to);
     const std::optional<float> y = TurnAbout(kYAxis, from, to);
     return {x.value_or(0), y.value_or(0), x && y ? 0 : TurnAbout(kZAxis, from, to).value_or(0)};
@@ -67,7 +67,7 @@ void Turn(Particle& piece, const ScVector& angles) {
 }
 
 void TurnWithFlight(Particle& piece, const ScVector& previousVelocity) {
-    piece.smoothedTurn = piece.smoothedTurn * kRotationSmoothing + ComputeRotation(previousVelocity, piece.velocity);
+    piece.smoothedTurn = piece.smoothedTurn * kRotationSmoothing + computeRotation(previousVelocity, piece.velocity);
     Turn(piece, piece.smoothedTurn * kRotationFollow);
 }
 

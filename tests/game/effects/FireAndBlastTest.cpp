@@ -283,6 +283,28 @@ TEST_F(EmitterHits, EveryCheckIsReportedWithOnlyTheTargetsInReachOnceEach) {
     }
 }
 
+// The stream's cut-off height is 0. Its pieces fly level through the target, so only their height decides.
+TEST_F(EmitterHits, StreamPiecesWithin20OfTheCutOffHeightTouchNobodyYetEveryCheckIsReported) {
+    BootUnseen();
+    AddProp({200, 0, 0}).SetFlag(GeCharacterFlag::kProjectileTarget);
+    const struct {
+        std::string height;
+        bool touches;
+    } cases[] = {{"10", false}, {"20", false}, {"-20", false}, {"21", true}};
+    for (const auto& [height, touches] : cases) {
+        GcGame::KillParticleSystem();
+        MakeAny(R"(Gc3DStreamEmitter::Create("", "white"))",
+                "e.SetPosition(100, " + height + R"(, 0, 0); e.SetVelocity(200, 0, 0, 0); e.SetAcceleration(0, 0, 0);
+                e.SetSpread(0); e.SetBehavior(0, 0.5, 1, 0, #FFFFFF, #FFFFFF, 0); e.SetCollisionChecksPerSecond(16);
+                e.StartStream(30, 5);)");
+        RunFrames(60);
+        const GameEvents events = TakeEvents(GeEvent::kEmitterHit);
+        EXPECT_EQ(events.size(), 15) << height;
+        const auto touched = [](const GameEvent& event) { return event.values.at(1) != ScriptValue::Array({}); };
+        EXPECT_EQ(std::ranges::any_of(events, touched), touches) << height;
+    }
+}
+
 TEST_F(EmitterHits, AFlameWithoutProbesReportsNothingInPlaceOfAnArray) {
     BootUnseen();
     auto& jet = Make<GcFlameThrowerEmitter>(kHittingKinds[0].creation, kHittingKinds[0].start);

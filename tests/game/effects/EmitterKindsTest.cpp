@@ -1,4 +1,6 @@
 // What holds for every kind of emitter.
+#include <algorithm>
+
 #include "game/shell/GfGame.h"
 #include "tests/game/effects/EmitterTest.h"
 #include "tools/graphics/ModelFiles.h"
@@ -94,6 +96,22 @@ TEST_F(EveryEmitterKind, ChangesPixelsWhereItIsPlacedOnlyIfItIsDrawnAndRestoresT
         }
         Tell("e.kill();");
         EXPECT_EQ(Shoot().CountLit(), 0);
+    }
+}
+
+TEST_F(EveryEmitterKind, AResetLetsGoOfTheScriptValueAsAKillDoes) {
+    BootStage("", platform::Display::kNone);
+    constexpr std::string_view kClassesWithVar[] = {"Gc3DStreamEmitter", "GcFlameThrowerEmitter", "GcImplosionEmitter",
+                                                    "GcShockwaveEmitter", "GcShockwave2DEmitter"};
+    for (const Kind& kind : kKinds) {
+        if (std::ranges::none_of(kClassesWithVar,
+                                 [&](std::string_view name) { return kind.creation.starts_with(name); }))
+            continue;
+        SCOPED_TRACE(kind.creation);
+        for (const char* end : {"e.kill();", "GcGame::KillParticleSystem();"}) {
+            Start(kind, "e.mVar = c; ");
+            EXPECT_EQ(Tell(std::string(end) + " return e.mVar;"), ScriptValue()) << end;
+        }
     }
 }
 

@@ -40,13 +40,6 @@ Bytes DrawFrame(std::uint32_t frame) {
     return pixels;
 }
 
-// Pixels with alpha against pixels without.
-double MeanDifference(std::span<const std::uint8_t> ours, std::span<const std::uint8_t> theirs) {
-    double sum = 0;
-    for (std::size_t i = 0; i < theirs.size(); ++i) sum += std::abs(ours[i / 3 * 4 + i % 3] - theirs[i]);
-    return sum / static_cast<double>(theirs.size());
-}
-
 class Movie : public testing::Test {
 protected:
     void SetUp() override {

@@ -19,6 +19,12 @@ std::ostream& operator<<(std::ostream& stream, const Rgb& color) {
 
 Picture::Picture() : mImage(platform::ShownPicture()) {}
 
+double MeanDifference(std::span<const std::uint8_t> rgba, std::span<const std::uint8_t> rgb) {
+    double sum = 0;
+    for (std::size_t i = 0; i < rgb.size(); ++i) sum += std::abs(rgba[i / 3 * 4 + i % 3] - rgb[i]);
+    return sum / static_cast<double>(rgb.size());
+}
+
 Rgb Picture::At(int x, int y) const {
     const GXColor pixel = mImage.At(x, y);
     return {pixel.red, pixel.green, pixel.blue};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "platform/graphics/Image.h"
@@ -14,6 +16,9 @@ struct Rgb {
 };
 
 std::ostream& operator<<(std::ostream& stream, const Rgb& color);
+
+// Of pixels with alpha against pixels without, per colour byte.
+double MeanDifference(std::span<const std::uint8_t> rgba, std::span<const std::uint8_t> rgb);
 
 // What the television showed when this was made. Power on with Display::kOffscreen: the picture is then 640 x 480, and
 // its pixels are the HUD's coordinates.

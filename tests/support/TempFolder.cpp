@@ -28,7 +28,11 @@ std::filesystem::path TempFolder::Write(const std::filesystem::path& name, std::
     return file;
 }
 
-std::vector<std::uint8_t> TempFolder::Read(const std::filesystem::path& name) const {
-    std::ifstream file(mPath / name, std::ios::binary);
+std::vector<std::uint8_t> ReadHostFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> TempFolder::Read(const std::filesystem::path& name) const {
+    return ReadHostFile(mPath / name);
 }

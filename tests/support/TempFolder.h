@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// Empty if there is no such file.
+std::vector<std::uint8_t> ReadHostFile(const std::filesystem::path& path);
+
 // A folder of the test's own, removed with all that it holds when the test ends.
 class TempFolder {
 public:

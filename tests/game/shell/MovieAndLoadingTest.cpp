@@ -4,10 +4,13 @@
 #include "game/shell/GfGame.h"
 #include "platform/AI.h"
 #include "platform/VI.h"
+#include "platform/audio/Speakers.h"
+#include "platform/movie/MovieFile.h"
 #include "tests/game/support/GameTest.h"
 #include "tests/game/support/Program.h"
 #include "tests/support/Picture.h"
 #include "tests/support/Sound.h"
+#include "tests/support/TempFolder.h"
 #include "tools/archive/UfsWriter.h"
 #include "tools/graphics/MaterialWriter.h"
 #include "tools/graphics/TextureWriter.h"
@@ -114,6 +117,36 @@ TEST(MovieProgram, MissingOrDamagedMoviePanics) {
         EXPECT_EQ(result.status, 1) << message;
         EXPECT_THAT(result.report, HasSubstr(message));
     }
+}
+
+// As ffmpeg has it, within the rounding of the two decoders.
+TEST(SampleMovie, DecodesAsFfmpegHasIt) {
+    const std::string path = BesideTheTests("disc") + "/Data/GC/" + kMovieFile;
+    const tools::Bytes movie = ReadHostFile(path);
+    platform::MovieFile file;
+    ASSERT_TRUE(file.Open(path));
+    const tools::Bytes pictures = FfmpegPictures("intro.thp", movie);
+    const std::size_t pictureSize = std::size_t{file.Width()} * file.Height() * 3;
+    ASSERT_EQ(pictures.size(), file.FrameCount() * pictureSize);
+
+    tools::Bytes pixels(file.PictureSize());
+    tools::Samples sound;
+    for (std::uint32_t frame = 0; frame < file.FrameCount(); ++frame) {
+        ASSERT_TRUE(file.ReadPicture(frame, pixels));
+        EXPECT_LT(MeanDifference(pixels, std::span(pictures).subspan(frame * pictureSize, pictureSize)), 1) << frame;
+        const std::vector<platform::Stereo> frameSound = file.ReadSound(frame);
+        sound.resize(sound.size() + 2 * frameSound.size());
+        platform::ToSamples(frameSound, std::span(sound).last(2 * frameSound.size()));
+    }
+
+    const tools::StereoSamples ours = SplitChannels(sound);
+    const tools::StereoSamples theirs = FfmpegSound("intro.thp", movie);
+    ASSERT_EQ(theirs.left.size(), ours.left.size());
+    EXPECT_GT(Loudness(ours.left), 500);
+    // ffmpeg rounds each prediction down, by less than a unit, and the slow waves of the movie's music let the
+    // predictors amplify that up to 64 times: a steady offset of about 30.
+    EXPECT_LT(LargestError(ours.left, theirs.left), 64);
+    EXPECT_LT(LargestError(ours.right, theirs.right), 64);
 }
 
 using LoadingPicture = GameTest;

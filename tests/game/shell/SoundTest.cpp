@@ -8,11 +8,16 @@
 #include "game/characters/animation/GfEventEditorSoundTable.h"
 #include "game/presentation/cameras/GfFighterCamera.h"
 #include "game/shell/GfGame.h"
+#include "platform/AI.h"
+#include "platform/AX.h"
+#include "platform/Console.h"
+#include "platform/DTK.h"
 #include "platform/audio/Speakers.h"
 #include "tests/game/support/Program.h"
 #include "tests/game/support/WorldTest.h"
 #include "tests/support/Damage.h"
 #include "tests/support/Sound.h"
+#include "tests/support/TempFolder.h"
 #include "tools/archive/UfsWriter.h"
 #include "tools/audio/SoundTableWriter.h"
 #include "tools/audio/SoundWriter.h"
@@ -292,6 +297,23 @@ TEST(SoundProgram, WavFileHoldsAnEffectOnceAndATrackWithoutASeam) {
     const tools::StereoSamples track = Record(tuneDisc, R"(GcGame::StartStream(GcGame::LoadStream(0, "/tune", 0.0));)");
     EXPECT_LT(ErrorFromItsStart(track.left, Tone(400, 4 * kLap, 48000), 0.5f), 300);
     EXPECT_EQ(Loudness(track.right), 0);
+}
+
+TEST(SampleTune, IsHeardAsFfmpegHasIt) {
+    platform::PowerOn({.disc = BesideTheTests("disc")});
+    AIInit();
+    AXInit();
+    DTKInit();
+    ASSERT_TRUE(DTKQueueTrack("/Data/GC/Streams/title.adp"));
+    DTKSetState(DTKState::kPlaying);
+    const tools::StereoSamples heard = Hear(3000);
+    EXPECT_GT(Loudness(heard.left), 500);
+
+    const tools::StereoSamples reference =
+        FfmpegSound("title.adp", ReadHostFile(BesideTheTests("disc") + "/Data/GC/Streams/title.adp"));
+    ASSERT_GT(reference.left.size(), heard.left.size());
+    EXPECT_EQ(LargestError(reference.left, heard.left), 0);
+    EXPECT_EQ(LargestError(reference.right, heard.right), 0);
 }
 
 using SoundEvent = WorldTest;

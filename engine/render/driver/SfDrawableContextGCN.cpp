@@ -1,6 +1,7 @@
 #include "engine/render/driver/SfDrawableContextGCN.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/foundation/core/SfNumeric.h"
 #include "engine/render/drawables/SfDrawableModel.h"
@@ -30,6 +31,20 @@ ScFastMatrix UndoRotation(const ScFastMatrix& matrix) {
         inverse.SetColumn(row, {matrix[row][0], matrix[row][1], matrix[row][2]});
     }
     return inverse;
+}
+
+// The camera's turn undone, then the sprite's own turn and its size, with the products written out: a full arena of
+// sprites runs through here in every frame.
+ScFastMatrix SpriteMatrix(const ScFastVector& position, float size, float angle) {
+    ScFastMatrix matrix = UndoRotation(ScGraphicsDriver::mViewMatrix);
+    const ScFastVector right = matrix.GetColumn(0);
+    const ScFastVector up = matrix.GetColumn(1);
+    const float cosine = std::cos(angle) * size;
+    const float sine = std::sin(angle) * size;
+    matrix.SetColumn(0, right * cosine + up * sine);
+    matrix.SetColumn(1, up * cosine - right * sine);
+    matrix.SetTranslation(position);
+    return matrix;
 }
 
 // Too bright a tint is dimmed as a whole before it is clamped, which keeps some of its hue.
@@ -70,10 +85,7 @@ void ScDrawableContextGCN::StartSpriteBatch(ScDrawableTexture& texture) {
 
 void ScDrawableContextGCN::AddSprite(const ScFastVector& position, float size, float angle, const ScRGBAFloats& color) {
     if (!mHasSpriteTexture) return;
-    ScFastMatrix matrix = UndoRotation(ScGraphicsDriver::mViewMatrix) * ScFastMatrix::RotationZ(angle) *
-                          ScFastMatrix::Scaling({size, size, 1});
-    matrix.Translate(position);
-    ScGraphicsDriver::LoadModelMatrix(matrix);
+    ScGraphicsDriver::LoadModelMatrix(SpriteMatrix(position, size, angle));
 
     // Stops at 0 and 255: a glow's alpha ends its fade-in a step past 1, and must not wrap round to nearly nothing.
     const auto toByte = [](float component) { return SrSaturate<std::uint8_t>(component * kFullIntensity); };

@@ -8,8 +8,10 @@
 
 namespace {
 
-// In bytes.
-constexpr std::uint32_t kScriptedArenaSize = 20'000;
+// In bytes. The scripted arena is sized for 10,000 bytes of 84-byte records, and grows with our wider script values so
+// that it holds as many particles.
+constexpr std::uint32_t kPackedScriptedRecordSize = 84;
+constexpr std::uint32_t kScriptedArenaSize = 10'000 * sizeof(ScSLOSIParticle) / kPackedScriptedRecordSize;
 constexpr std::uint32_t kMainArenaSize = 200'000;
 constexpr std::uint32_t kRuneArenaSize = 1'000;
 

@@ -4,8 +4,9 @@
 
 class ScParticleEmitter;
 
-// Names a type group within its system. The game numbers its own types.
-enum class eParticleType : std::int32_t { kScripted = 25 };
+// Names a type group within its system. The game numbers its own types. A group of type kEndOfGroups ends a table of
+// groups early.
+enum class eParticleType : std::int32_t { kScripted = 25, kEndOfGroups = 55 };
 
 // The head of every particle's record. Records are moved as plain bytes, and are never destroyed.
 struct ScParticle {

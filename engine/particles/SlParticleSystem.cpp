@@ -25,7 +25,9 @@ ScParticleSystem::~ScParticleSystem() {
 void ScParticleSystem::init(std::span<ScParticleTypeGroup* const> groups, std::uint32_t bytes) {
     mArenaSize = RoundUp(bytes);
     mArena = static_cast<std::byte*>(SrMalloc(mArenaSize));
-    if (mArena) mGroups = groups;
+    if (!mArena) return;
+    const auto end = std::ranges::find(groups, eParticleType::kEndOfGroups, &ScParticleTypeGroup::mType);
+    mGroups = {groups.begin(), end};
 }
 
 void ScParticleSystem::AddEmitter(eParticleType type, ScParticleEmitter& emitter, std::int32_t count) {

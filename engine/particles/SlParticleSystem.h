@@ -15,7 +15,8 @@ public:
     ScParticleSystem& operator=(const ScParticleSystem&) = delete;
     ~ScParticleSystem() override;
 
-    // Once. The table and its groups must outlive the system. Without memory for the arena, it takes no emitters.
+    // Once. The table and its groups must outlive the system; the groups from one of type kEndOfGroups on are not in
+    // it. Without memory for the arena, it takes no emitters.
     void init(std::span<ScParticleTypeGroup* const> groups, std::uint32_t bytes);
 
     // Holds the emitter until it is killed, or ignores it if no group has the type. The array is placed so that it can

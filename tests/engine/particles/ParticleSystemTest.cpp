@@ -141,6 +141,19 @@ TEST_F(ParticleSystem, ArraysArePlacedFromTheTopAndPushTheCheaperSideAway) {
     EXPECT_EQ(stray->GetReferenceCount(), 1);
 }
 
+TEST_F(ParticleSystem, ATableEndsAtItsEndMarker) {
+    ScParticleTypeGroup end(eParticleType::kEndOfGroups, 16);
+    ScParticleTypeGroup* const table[] = {&mSmall, &end, &mMedium};
+    ScParticleSystem system;
+    system.init(table, 100);
+    const std::pair<ScParticleTypeGroup*, bool> cases[] = {{&mSmall, true}, {&end, false}, {&mMedium, false}};
+    for (const auto& [group, joins] : cases) {
+        const auto emitter = SrNew<ScParticleEmitter>();
+        system.AddEmitter(group->mType, *emitter, 1);
+        EXPECT_EQ(emitter->IsInSystem(), joins) << static_cast<int>(group->mType);
+    }
+}
+
 TEST_F(ParticleSystem, UpdateComesBeforeAgeingAndTheLastRecordFillsAHole) {
     Init(1000);
     const Emitter emitter = Add(mSmall, 10, 6);

@@ -1,6 +1,7 @@
 // Fire, and the four kinds of emitter that report whom they touch.
 #include <algorithm>
 
+#include "engine/script/SfOSIArray.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/effects/emitters/Gf3DStreamEmitter.h"
 #include "game/effects/emitters/GfFireEmitter.h"
@@ -313,6 +314,28 @@ TEST_F(EmitterHits, AFlameWithoutProbesReportsNothingInPlaceOfAnArray) {
     RunFrames();
     const ScriptValues values = TakeEvents(GeEvent::kEmitterHit).at(0).values;
     EXPECT_EQ(values, ScriptValues(values.size()));
+}
+
+// A kill lets go of the script's value at once, and the emitter's end of one set after that.
+TEST_F(EmitterHits, TheScriptsValueIsReleasedHoweverTheEmitterEnds) {
+    BootUnseen("var gHeld;");
+    const auto* held = Execute("gHeld = []; return gHeld;").As<ScOSIArray>();
+    const struct {
+        std::string_view end;
+        std::int32_t holders;
+    } cases[] = {{"GcGame::KillParticleSystem();", 1}, {"e.kill();", 1}, {"e.kill(); e.mVar = gHeld;", 2}};
+    for (const auto& [creation, start] : kHittingKinds) {
+        SCOPED_TRACE(creation);
+        for (const auto& [end, holders] : cases) {
+            MakeAny(creation, "e.mVar = gHeld; " + std::string(start));
+            RunFrames(5);
+            TakeEvents(GeEvent::kEmitterHit);
+            Tell(end);
+            EXPECT_EQ(held->GetReferenceCount(), holders) << end;
+            Execute("e = nothing;");
+            EXPECT_EQ(held->GetReferenceCount(), 1) << end;
+        }
+    }
 }
 
 TEST_F(EmitterHits, TheHandlerMayKillAndDropTheEmitterOrAllOfThem) {

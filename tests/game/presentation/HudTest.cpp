@@ -43,7 +43,9 @@ protected:
             .Add(tools::MaterialFiles("flag", Image::Generate(32, 32, redOverBlue)))
             .Add(tools::MaterialFiles("red", Image(8, 8, {255, 0, 0})))
             .Add(tools::MaterialFiles("blue", Image(8, 8, {0, 0, 255})))
-            .Add("flag", tools::WriteTileSize(20, 20));
+            .Add("flag", tools::WriteTileSize(20, 20))
+            .Add(tools::MaterialFiles("short", Image::Generate(32, 32, redOverBlue)))
+            .Add("short", tools::Bytes(15));
         mOptions.display = display;
         BootScript(R"(
             const kTop = 1; const kCenter = 0x100; const kRight = 0x200;
@@ -102,6 +104,8 @@ TEST_F(Hud, DrawingFollowsKerningAlternativesAndGreyButMeasuringDoesNot) {
     EXPECT_TRUE(picture.Shows(185, 100, {192, 192, 192}));
     EXPECT_TRUE(picture.Shows(225, 100, kRed));
     EXPECT_EQ(Eval(R"(gFont.GetStrLen("A A?\nAAAAAA"))"), 12 + 8 + 12 + 10);
+    EXPECT_EQ(Eval("gFont.GetCharInfo(0x1F123)"), 73) << "by the low 16 bits";
+    EXPECT_EQ(Eval("gFont.GetCharInfo(66)"), -1);
 }
 
 TEST_F(Hud, WrappingBreaksAtSpacesThenInsideWords) {
@@ -216,12 +220,19 @@ TEST_F(Hud, APanelsCornersKeepTheirSize) {
         var panel: GcBigSprite = GcBigSprite::LoadHudSprite(0, 0, 60, 60, "flag", true, true);
         panel.SetHudPosition(100, 100, 400, 300);
         panel.Roll(30);
-        Show(GcHudDirector::AddBigSprite(panel));)");
+        Show(GcHudDirector::AddBigSprite(panel));
+        Show(GcHudDirector::AddBigSprite(GcBigSprite::LoadHudSprite(450, 100, 600, 300, "short", true, true)));)");
     for (int x : {110, 250, 390}) {
         for (int y : {105, 160, 285}) EXPECT_TRUE(picture.Shows(x, y, kRed)) << x << ", " << y;
         for (int y : {115, 240, 295}) EXPECT_TRUE(picture.Shows(x, y, kBlue)) << x << ", " << y;
     }
-    EXPECT_EQ(picture.CountLit(), picture.CountLit(99, 99, 401, 301));
+
+    // A size file too short to hold a size gives corners of nothing, and the centre is the whole panel.
+    for (int x : {452, 525, 598}) {
+        for (int y : {102, 115, 150, 195}) EXPECT_TRUE(picture.Shows(x, y, kRed)) << x << ", " << y;
+        for (int y : {205, 250, 285, 298}) EXPECT_TRUE(picture.Shows(x, y, kBlue)) << x << ", " << y;
+    }
+    EXPECT_EQ(picture.CountLit(), picture.CountLit(99, 99, 401, 301) + picture.CountLit(450, 100, 600, 300));
 }
 
 TEST_F(Hud, RectanglesWorldSpritesAndOddTextsChangeNoPixel) {

@@ -70,15 +70,15 @@ tools::NamedFile SoundTable() {
 }  // namespace
 
 void AddSoundEffects(Disc& disc) {
-    Add(disc, "hit_light", LightHit(), 0.55f);
-    Add(disc, "hit_heavy", HeavyHit(), 0.7f);
+    Add(disc, "hit_light", LightHit(), 0.3f);
+    Add(disc, "hit_heavy", HeavyHit(), 0.35f);
     Add(disc, "block", Block(), 0.6f);
     Add(disc, "swing", Swing(700, 0.2f), 0.4f);
     Add(disc, "swing_heavy", Swing(380, 0.34f), 0.5f);
     Add(disc, "landing", Landing(), 0.3f);  // four fighters may land in the same frame
-    Add(disc, "crate", Crate(), 0.7f);
+    Add(disc, "crate", Crate(), 0.5f);
     Add(disc, "fireball", Fireball(), 0.65f);
-    Add(disc, "knock_out", KnockOut(), 0.8f);
+    Add(disc, "knock_out", KnockOut(), 0.45f);
     Add(disc, "menu_move", Bell(kA5, 0.14f), 0.35f);
     Add(disc, "menu_select", Chime(kA5, kD6), 0.45f);
     Add(disc, "menu_back", Chime(kA5, kD5), 0.4f);

@@ -8,7 +8,7 @@
 namespace sample {
 namespace {
 
-constexpr float kLoudestSample = 0.95f;
+constexpr float kLoudestSample = 0.6f;
 constexpr std::size_t kEchoSteps = 3;
 
 struct Note {

@@ -44,7 +44,8 @@ TEST_F(SampleScreens, LeadFromTheTitleToTheResultAndBack) {
     RunFrames(kFramesPerSecond);
     Tap(1, "B");
     EXPECT_TRUE(IsIn("kTitleState"));
-    EXPECT_EQ(CountScenery(), atFirst);
+    const auto [hud, characters, humans] = atFirst;
+    EXPECT_EQ(CountScenery(), std::tuple(hud + 1, characters, humans)) << "the title now shows the win";
 }
 
 TEST_F(SampleScreens, StartOrALostPadPausesAndGivingUpLeavesNothingBehind) {

@@ -108,6 +108,26 @@ TEST_F(Sparkle, ItFollowsItsOwnerPassesOnItsVelocityAndStaysWhenTheOwnerIsRemove
                 Near(ParticleOf(sparkle, 1).position, point, 0.01f));
 }
 
+TEST_F(Sparkle, WhatIsCarriedSparklesFromItsHoldersHandTurnedWithIt) {
+    BootStage("", platform::Display::kNone);
+    GcCharacter& hero = AddFighter(1, {}, 90);
+    GcCharacter& crate = Cast(AddProp({0, 0, 300}));
+    Settle();
+    constexpr ScVector kOffset{0, 0, 20};
+    auto& sparkle = MakeSparkle(R"(GcSparkleEmitter::CreateAttached("white", c, 0, 0))",
+                                "e.SetBehavior(10, 0, 0, 50, 50, 0, #600000, #600000); e.Sparkle(61, -1, 0, 0, 20);");
+    RunFrames();
+    EXPECT_TRUE(Near(ParticleOf(sparkle).position, crate.GetPosition() + kOffset, 0.01f));
+
+    hero.mPickupTarget = &crate;
+    hero.Pickup();
+    RunFrames(2);
+    const ScFastMatrix& hand = *hero.GetBoneMatrix(hero.GetBoneIndex(GrBoneIdentifier(GeBone::kHoldPoint)));
+    const ScPoint3d expected = hand.GetTranslation() + hand.GetColumn(2) * kOffset.z;  // the hand's z axis
+    EXPECT_FALSE(Near(expected, crate.GetPosition() + kOffset, 1));
+    EXPECT_TRUE(Near(ParticleOf(sparkle, sparkle.GetNumParticles() - 1).position, expected, 0.01f));
+}
+
 using Implosion = EmitterTest;
 
 TEST_F(Implosion, AStreakSlidesIntoTheCentreAndAStoppedEmitterGoesWithItsLast) {

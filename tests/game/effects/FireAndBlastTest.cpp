@@ -212,9 +212,14 @@ TEST_F(Shockwave, RingsComeAtIntervalsGrowAlongTheWorldsAxesAndFade) {
     RunFrames(62);
     EXPECT_EQ(CountEmitters(), 0);
 
-    // The second ring would come too late.
-    Make<GcShockwaveEmitter>(R"(GcShockwaveEmitter::Create("square", 1, 5, 0, 0, 0, 0.1, 2))", "e.SetBehavior(1);");
-    RunFrames(8);
+    // The second ring would come too late. What the script leaves out is 0: a black, clear ring without a turn.
+    const auto& late =
+        Make<GcShockwaveEmitter>(R"(GcShockwaveEmitter::Create("square", 1, 5, 0, 0, 0, 0.1, 2))", "e.SetBehavior(1);");
+    RunFrames();
+    EXPECT_EQ(ParticleOf(late).color.red, 0);
+    EXPECT_EQ(ParticleOf(late).color.alpha, 0);
+    EXPECT_EQ(ParticleOf(late).orientation, ScFastMatrix());
+    RunFrames(7);
     EXPECT_EQ(CountEmitters(), 0);
 }
 

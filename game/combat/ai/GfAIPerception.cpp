@@ -145,6 +145,8 @@ void GcAIPerception::ComputeVars(const ScOSIVariant& scriptResult, bool mayPause
     SenseSelf();
     SenseSurroundings();
     SenseHistory();
+    // Kept from an earlier decision, it may have gone since, and is then no threat.
+    if (mIncomingProjectile && !mIncomingProjectile->IsInFlight()) mIncomingProjectile = nullptr;
 
     if (const GcCharacter* target = mOwner.GetAIOpponent()) {
         if (IsDefeated(*target)) return GrSendEvent(GeEvent::kAITargetDefeated, &mOwner);
@@ -352,8 +354,6 @@ void GcAIPerception::SenseProjectile(const GcCharacter& target) {
     if (SrDistanceBetweenPoints(nearest->GetWorldPosition(), there) < SrDistanceBetweenPoints(here, there)) {
         Set(kProjectileThreat, 1);
         mIncomingProjectile = nearest;
-    } else if (mIncomingProjectile && !mIncomingProjectile->IsInFlight()) {
-        mIncomingProjectile = nullptr;
     }
 }
 

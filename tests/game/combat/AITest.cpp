@@ -410,6 +410,25 @@ TEST_F(AITest, DodgesItsTargetsProjectilesThatAreOnTheirWay) {
     }
 }
 
+// A threat that it saw before is let go once the projectile has gone, even while it no longer looks at its target.
+TEST_F(AITest, DodgesNoProjectileThatHasGone) {
+    Start({Always(kDodge, kBetter)}, {0, 0, 0}, {600, 0, 0});
+    const ScriptValue shot = Execute(R"(var p: GcProjectile = GcProjectile::Create(5.0, 0, 0x200);
+        p.mVar = [GcCharacterDirector::Get('cnt1')]; p.SetCurrentPostTranslation(300.0, 100.0, 50.0); return p;)");
+    Think();
+    ASSERT_EQ(AI().mPerception.mIncomingProjectile.Get(), shot.As<GcProjectile>());
+    ASSERT_TRUE(Button(GeButton::kJump).pressed);
+
+    shot.As<GcProjectile>()->Kill();
+    mTarget->mVars[kHealthVar].Reset(ScOSIVariant::Integer(0));  // no threats are looked for
+    AI().ResetController();
+    mOwn->ClearFlag(GeCharacterFlag::kHopRequest);
+    Think();
+    EXPECT_EQ(AI().mPerception.mIncomingProjectile, nullptr);
+    EXPECT_FALSE(Button(GeButton::kJump).pressed);
+    EXPECT_EQ(Stick(), kCentred);
+}
+
 TEST_F(AITest, BlundersAsOftenAsItsStupiditySays) {
     Start({Always(kBlock, kBetter), Always(kLetGo), Always(kPunchMove)}, {0, 0, 0}, {600, 0, 0});
     const auto countPresses = [&](int stupidity, GeButton button) {

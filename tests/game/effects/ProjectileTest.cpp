@@ -1,5 +1,6 @@
 // Projectiles: their state and its changes, their flight, their hits and what they carry.
 #include <limits>
+#include <vector>
 
 #include "engine/foundation/math/SfAngle.h"
 #include "game/characters/director/GfCharacterDirector.h"
@@ -15,15 +16,16 @@ constexpr float kFrame = 1.0f / 60;
 
 // The script's Fire makes a shot at (0, 100, 0) that flies along +x at 400 a second, tests for hits every frame
 // within 40, and carries fire, sparkles, a glow, a light and a ribbon. Its mVar is the shot itself. The handler kills
-// whatever hits, and counts what it hears in gHits and gMisses.
+// whatever hits, unless gSpare is set, and counts what it hears in gHits and gMisses.
 constexpr std::string_view kScript = R"(
-    var gHits, gMisses, gBlocks, gLight, gThenFlags, gKillAll, gShot;
-    entry Setup() { gHits = 0; gMisses = 0; gThenFlags = -1; gKillAll = false; }
+    var gHits, gMisses, gBlocks, gLight, gThenFlags, gKillAll, gSpare, gShot;
+    entry Setup() { gHits = 0; gMisses = 0; gThenFlags = -1; gKillAll = false; gSpare = false; }
     entry OnEvent(event, value, hits, blocks) {
         if (event == 39) gMisses++;
         if (event != 38) return;
         gHits++;
         gBlocks = blocks;
+        if (gSpare) return;
         var shot: GcProjectile = value;
         if (gKillAll) GcGame::KillParticleSystem(); else shot.Kill();
         if (gThenFlags != -1) shot.SetFlags(gThenFlags);
@@ -249,6 +251,41 @@ TEST_F(ProjectileState, DestinationsAreReachedInTheirTimeAndPassed) {
     RunFrames(5);
     EXPECT_EQ(Ask("p.GetCurrentScaleX()"), 3.0f);
     EXPECT_EQ(p.mScale.change, kZeroVector);
+
+    Tell("p.SetDestinationPreTranslation(1.0, 0.0, 0.0);");  // the time was used up by the frames since
+    EXPECT_EQ(p.mPreTranslation.change, ScVector(-999999, 0, 0));
+}
+
+// Without velocities, the projectile sits at its post-translation plus its pre-translation, turned about z, then y,
+// then x by the post-rotation: (10, 0, 0) turns to (0, 0, -10) about y and then to (0, 10, 0) about x. The scale and
+// the pre-rotation turn only the model about its own origin.
+TEST_F(ProjectileState, ItsPlaceIsThePreTranslationTurnedByThePostRotation) {
+    GcProjectile& p = Make(R"(p.SetCurrentScale(3.0, 3.0, 3.0); p.SetCurrentPreRotation(0.0, 0.0, 90.0);
+                              p.SetCurrentPreTranslation(10.0, 0.0, 0.0); p.SetCurrentPostRotation(90.0, 90.0, 0.0);
+                              p.SetCurrentPostTranslation(0.0, 5.0, 0.0);)");
+    RunFrames();
+    EXPECT_TRUE(Near(p.GetWorldPosition(), {0, 15, 0}, 0.01f));
+    EXPECT_TRUE(Near({Ask("p.GetCurrentWorldX()").Number(), Ask("p.GetCurrentWorldY()").Number(),
+                      Ask("p.GetCurrentWorldZ()").Number()},
+                     {0, 15, 0}, 0.01f));
+}
+
+// With a countdown of 0.25 s and frames of 0.1 s the tests come at 0.3 s (0.25 - 0.3 leaves -0.05, and 0.2 to the
+// next), 0.5 s and 0.8 s. A frame longer than the interval still holds a single test.
+TEST_F(ProjectileState, CollisionTestsComeOnceAnIntervalAndNeverTwiceInAFrame) {
+    Target(1, {0, 0, 0});
+    Settle();
+    Execute("gSpare = true;");
+    Make("p.SetFlags(1); p.SetCurrentCollisionInformation(1000.0, 0.25);");
+    TakeEvents();
+    std::vector<int> testedIn;
+    for (int frame = 1; frame <= 10; ++frame) {
+        GcProjectile::ProcessAll(0, frame <= 8 ? 0.1f : 1.0f);
+        const std::size_t hits = TakeEvents(GeEvent::kProjectileHit).size();
+        EXPECT_LE(hits, 1);
+        if (hits) testedIn.push_back(frame);
+    }
+    EXPECT_EQ(testedIn, (std::vector<int>{3, 5, 8, 9, 10}));
 }
 
 TEST_F(ProjectileState, ScriptsSeeDegreesAndColourBytes) {

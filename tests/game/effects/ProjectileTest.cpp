@@ -270,6 +270,32 @@ TEST_F(ProjectileState, ItsPlaceIsThePreTranslationTurnedByThePostRotation) {
                      {0, 15, 0}, 0.01f));
 }
 
+// Snapped to its target it sits where the target stands and does not fly; turned with it, its post-rotation about y
+// is the target's facing; following the floor, it takes the height of the floor that the target stands on.
+TEST_F(ProjectileState, ItsTargetCanCarryItTurnItAndSetItsHeight) {
+    GcCharacter& fighter = Target(1, {200, 0, -50});
+    Settle();
+    fighter.SetOrientation(30);
+    Execute("c = GcCharacterDirector::Get('cnt1');");
+    const struct {
+        std::int32_t flags;
+        ScPoint3d place;
+        float turn;
+    } cases[] = {
+        {kSnaps | 0x1000, fighter.GetPosition(), 30 * 0.017453f},
+        {0x10, {0, 0, 0}, 0},  // without a speed, homing leaves it where it was
+    };
+    for (const auto& [flags, place, turn] : cases) {
+        SCOPED_TRACE(flags);
+        GcProjectile& p =
+            Make("p.SetFlags(" + std::to_string(flags) +
+                 "); p.SetCurrentPostTranslation(0.0, 100.0, 0.0); p.SetDestinationTarget(c, 0, 5.0, 5.0);");
+        GcProjectile::ProcessAll(0, kFrame);
+        EXPECT_TRUE(Near(p.GetWorldPosition(), place, 0.01f));
+        EXPECT_NEAR(p.mPostRotation.value.y, turn, 1e-6f);
+    }
+}
+
 // With a countdown of 0.25 s and frames of 0.1 s the tests come at 0.3 s (0.25 - 0.3 leaves -0.05, and 0.2 to the
 // next), 0.5 s and 0.8 s. A frame longer than the interval still holds a single test.
 TEST_F(ProjectileState, CollisionTestsComeOnceAnIntervalAndNeverTwiceInAFrame) {

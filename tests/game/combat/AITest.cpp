@@ -413,8 +413,10 @@ TEST_F(AITest, DodgesItsTargetsProjectilesThatAreOnTheirWay) {
 // A threat that it saw before is let go once the projectile has gone, even while it no longer looks at its target.
 TEST_F(AITest, DodgesNoProjectileThatHasGone) {
     Start({Always(kDodge, kBetter)}, {0, 0, 0}, {600, 0, 0});
-    const ScriptValue shot = Execute(R"(var p: GcProjectile = GcProjectile::Create(5.0, 0, 0x200);
-        p.mVar = [GcCharacterDirector::Get('cnt1')]; p.SetCurrentPostTranslation(300.0, 100.0, 50.0); return p;)");
+    constexpr std::int32_t kHop = 0x200;
+    const ScriptValue shot = Execute("var p: GcProjectile = GcProjectile::Create(5.0, 0, " + std::to_string(kHop) +
+                                     R"(); p.mVar = [GcCharacterDirector::Get('cnt1')];
+                                        p.SetCurrentPostTranslation(300.0, 100.0, 50.0); return p;)");
     Think();
     ASSERT_EQ(AI().mPerception.mIncomingProjectile.Get(), shot.As<GcProjectile>());
     ASSERT_TRUE(Button(GeButton::kJump).pressed);

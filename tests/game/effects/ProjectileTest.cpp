@@ -49,7 +49,8 @@ constexpr std::string_view kScript = R"(
         return shot;
     })";
 
-constexpr std::int32_t kTests = 0x1, kReportsExpiry = 0x8, kSnaps = 0x20, kHitsEveryone = 0x40;
+constexpr std::int32_t kTests = 0x1, kReportsExpiry = 0x8, kFollowsFloor = 0x10, kSnaps = 0x20, kHitsEveryone = 0x40,
+                       kTurnsWithTarget = 0x1000;
 
 class Projectiles : public EmitterTest {
 protected:
@@ -282,8 +283,8 @@ TEST_F(ProjectileState, ItsTargetCanCarryItTurnItAndSetItsHeight) {
         ScPoint3d place;
         float turn;
     } cases[] = {
-        {kSnaps | 0x1000, fighter.GetPosition(), 30 * 0.017453f},
-        {0x10, {0, 0, 0}, 0},  // without a speed, homing leaves it where it was
+        {kSnaps | kTurnsWithTarget, fighter.GetPosition(), 30 * 0.017453f},
+        {kFollowsFloor, {0, 0, 0}, 0},  // without a speed, homing leaves it where it was
     };
     for (const auto& [flags, place, turn] : cases) {
         SCOPED_TRACE(flags);
@@ -302,7 +303,7 @@ TEST_F(ProjectileState, CollisionTestsComeOnceAnIntervalAndNeverTwiceInAFrame) {
     Target(1, {0, 0, 0});
     Settle();
     Execute("gSpare = true;");
-    Make("p.SetFlags(1); p.SetCurrentCollisionInformation(1000.0, 0.25);");
+    Make("p.SetFlags(" + std::to_string(kTests) + "); p.SetCurrentCollisionInformation(1000.0, 0.25);");
     TakeEvents();
     std::vector<int> testedIn;
     for (int frame = 1; frame <= 10; ++frame) {

@@ -26,6 +26,7 @@ void AddFight(Disc& disc) {
     disc.Add(kFightArchive, OpponentFiles());
     disc.Add(kFightArchive, ArenaFiles());
     disc.Add(kFightArchive, FireballTexture());
+    disc.Add(kFightArchive, EffectFiles());
 }
 
 void AddScreens(Disc& disc) {

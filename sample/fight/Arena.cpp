@@ -151,6 +151,16 @@ std::vector<tools::NamedPosition> StartingPlaces() {
             {ScIdentifier("pos4"), {60, 0, 220}, -165}};
 }
 
+// Where each torch's flame burns, as 'trc1' and on.
+std::vector<tools::NamedPosition> TorchTops() {
+    std::vector<tools::NamedPosition> tops;
+    for (const Post& torch : kTorches) {
+        tops.push_back(
+            {ScIdentifier(ScIdentifier("trc1") + static_cast<std::uint32_t>(tops.size())), ToPoint(torch.Top())});
+    }
+    return tops;
+}
+
 }  // namespace
 
 tools::NamedFile ObjectTable() {
@@ -164,7 +174,8 @@ tools::NamedFile ObjectTable() {
 
 tools::NamedFiles ArenaFiles() {
     tools::NamedFiles files{{"yard_lights.slb", WriteLightsTable(Lights())},
-                            {"yard_places.slb", WritePositionTable(StartingPlaces())}};
+                            {"yard_places.slb", WritePositionTable(StartingPlaces())},
+                            {"yard_torches.slb", WritePositionTable(TorchTops())}};
     Append(files, ObjectFiles());
     Append(files, CameraFiles());
     return files;

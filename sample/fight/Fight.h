@@ -14,6 +14,9 @@ tools::NamedFiles FighterFiles();
 // The courtyard with its crates, lights, camera and starting places.
 tools::NamedFiles ArenaFiles();
 
+// The textures of the sparks, flames and rings.
+tools::NamedFiles EffectFiles();
+
 // The rule tables of the computer's fighters.
 tools::NamedFiles OpponentFiles();
 

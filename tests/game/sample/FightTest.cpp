@@ -1,8 +1,11 @@
 // The sample's fight, played with the pads.
 
+#include "engine/particles/SlParticleSystem.h"
 #include "game/characters/GfCharacter.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
+#include "game/presentation/cameras/GfFighterCamera.h"
+#include "game/shell/GfGame.h"
 #include "game/shell/GfInputStates.h"
 #include "tests/game/sample/SampleTest.h"
 
@@ -33,7 +36,27 @@ protected:
         RunFrames(2);
     }
 
+    // How far the camera's step changed from one frame to the next, at most, over so many frames.
+    static float LargestJerk(int frames) {
+        ScVector step;
+        ScPoint3d eye = GcGame::sMainCamera->GetCameraPosition();
+        float jerk = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            const ScPoint3d next = GcGame::sMainCamera->GetCameraPosition();
+            const ScVector nextStep = next - eye;
+            if (frame > 0) jerk = std::max(jerk, (nextStep - step).Length());
+            step = nextStep;
+            eye = next;
+        }
+        return jerk;
+    }
+
+    static std::int32_t CountEffects() { return GcGame::sParticleSystem->GetNumEmitters(); }
+
     static constexpr int kFramesToGetUp = 150;
+    // Four torches, and the camera's shake, which waits for a heavy blow.
+    static constexpr std::int32_t kLastingEffects = 4 + 1;
 };
 
 TEST_F(SampleFight, EachWayOfAttackingTakesItsToll) {
@@ -80,6 +103,37 @@ TEST_F(SampleFight, TheCastThrowsAFireballThatCurvesOntoTheOpponentUnlessItIsBlo
     Do("pad 2 release R");
 }
 
+// The sparks fade in 0.3 s, the ring in 0.7 s. The camera shakes for 0.35 s, to a fresh place each frame up to 30 x
+// 0.35 units away on each axis, which changes its step far more than its own glide does (two or three units when it
+// stops).
+TEST_F(SampleFight, BlowsThrowSparksAndAHeavyOneARingAndAJoltAndAllSoonPass) {
+    struct Blow {
+        const char* name;
+        const char* button;
+        bool isBlocked = false;
+        std::int32_t effects = 0;
+        bool jolts = false;
+    };
+    constexpr float kJolt = 5;
+    const Blow blows[] = {
+        {"a punch", "A", false, 1, false}, {"a blocked cut", "B", true, 1, false}, {"a cut", "B", false, 2, true}};
+    EXPECT_EQ(CountEffects(), kLastingEffects);
+    for (const Blow& blow : blows) {
+        SCOPED_TRACE(blow.name);
+        FaceOff(100);
+        if (blow.isBlocked) Do("pad 2 press R");
+        Tap(1, blow.button, 0);
+        for (int frame = 0; frame < kFramesPerSecond && TakeEvents(GeEvent::kAttackHit).empty(); ++frame) RunFrames();
+        EXPECT_EQ(CountEffects(), kLastingEffects + blow.effects);
+
+        EXPECT_EQ(LargestJerk(kFramesPerSecond / 3) > kJolt, blow.jolts);
+        EXPECT_LT(LargestJerk(kFramesPerSecond / 3), kJolt) << "settled";
+        RunFrames(kFramesToGetUp);
+        EXPECT_EQ(CountEffects(), kLastingEffects);
+        Do("pad 2 release R");
+    }
+}
+
 TEST_F(SampleFight, AKnockOutEndsItAndLeavesNothingBehindForTheNext) {
     const std::size_t characters = GcCharacterDirector::sAllCharacters.size();
     Execute("gFight.fighters[1].health = 1;");
@@ -90,9 +144,11 @@ TEST_F(SampleFight, AKnockOutEndsItAndLeavesNothingBehindForTheNext) {
     EXPECT_EQ(MoveOf(2), "down");
 
     ASSERT_TRUE(RunUntil("kResultState", 3));
+    EXPECT_EQ(CountEffects(), 0);
     RunFrames(kFramesPerSecond);
     GetToTheFight();
     EXPECT_EQ(HealthOf(2), 100);
+    EXPECT_EQ(CountEffects(), kLastingEffects);
     EXPECT_EQ(GcCharacterDirector::sAllCharacters.size(), characters);
     EXPECT_EQ(GcCharacterDirector::mNumHumans, 2u);
 }

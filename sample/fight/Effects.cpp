@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSize = 32;
 
-// From -1 to 1 across the picture, with y up.
+// From -1 to 1 across the picture, at the middles of its pixels.
 float Across(int pixel) { return static_cast<float>(2 * pixel + 1 - kSize) / kSize; }
 
 std::uint8_t Coverage(float share) {
@@ -31,7 +31,7 @@ Image Glow() {
 // A tongue of flame, which the torches rise in.
 Image Tongue() {
     return Image::Generate(kSize, kSize, [](int x, int y) {
-        return WithAlpha(tools::kWhite, Coverage(FlameHeat(Across(x), -Across(y), 0)));
+        return WithAlpha(tools::kWhite, Coverage(FlameHeat(Across(x), -Across(y), 0)));  // it rises up the picture
     });
 }
 

@@ -103,8 +103,8 @@ TEST_F(SampleFight, TheCastThrowsAFireballThatCurvesOntoTheOpponentUnlessItIsBlo
     Do("pad 2 release R");
 }
 
-// The sparks fade in 0.3 s, the ring in 0.7 s. The camera shakes for 0.35 s, to a fresh place each frame up to 30 x
-// 0.35 units away on each axis, which changes its step far more than its own glide does (two or three units when it
+// The sparks fade in 0.3 s, the ring in 0.7 s. For 0.35 s the shake puts the camera somewhere new each frame, up to
+// 30 x 0.35 units off on each axis: that changes its step far more than its own glide does (two or three units when it
 // stops).
 TEST_F(SampleFight, BlowsThrowSparksAndAHeavyOneARingAndAJoltAndAllSoonPass) {
     struct Blow {

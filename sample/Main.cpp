@@ -25,6 +25,8 @@ void AddFight(Disc& disc) {
     disc.Add(kFightArchive, FighterFiles(), tools::Packing::kRnc1);
     disc.Add(kFightArchive, OpponentFiles());
     disc.Add(kFightArchive, ArenaFiles());
+    disc.Add(kFightArchive, PoolFiles());
+    disc.Add(kFightArchive, OpeningFiles());
     disc.Add(kFightArchive, FireballTexture());
     disc.Add(kFightArchive, EffectFiles());
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/characters/GfCharacterFlags.h"
+#include "sample/art/Props.h"
 #include "sample/art/fighter/Clips.h"
 #include "sample/audio/Audio.h"
 #include "sample/fight/Moves.h"
@@ -16,6 +17,13 @@ using enum GeCharacterFlag;
 constexpr ScIdentifier kKneedCue("knee");
 constexpr ScIdentifier kFlooredCue("flor");
 constexpr ScIdentifier kFireballCue("fbal");  // the fireball leaves the hands
+
+// The blade leaves a trail from its guard to its tip as it strikes. The ribbon's edges are measured from a point one
+// unit behind the hold point, along the blade.
+constexpr std::uint32_t kTrailMaterial = 0;
+constexpr std::uint32_t kTrailFromGuard = static_cast<std::uint32_t>(kSabreGuard) + 1;
+constexpr std::uint32_t kTrailToTip = static_cast<std::uint32_t>(kSabreTip) + 1;
+constexpr std::uint32_t kTrailMilliseconds = 150;
 
 // At the start of an animation, for flags of word 2.
 Event FlagEvent(ScIdentifier type, GcCharacterFlags flags) {
@@ -36,6 +44,13 @@ Events Handling(const Clip& clip) {
     if (clip.weapon) {
         events.push_back({Model_Show_Event, Seconds(clip.weapon->begin), {kSabre}});
         events.push_back({Model_Hide_Event, Seconds(clip.weapon->end), {kSabre}});
+    }
+    if (clip.weapon && clip.strike) {
+        const std::uint32_t bone = GrBoneIdentifier(clip.strike->bone);
+        events.push_back({Motion_Blur_Start_Event,
+                          Seconds(clip.strike->frames.begin),
+                          {bone, kTrailMaterial, kTrailFromGuard, kTrailMilliseconds, kTrailToTip}});
+        events.push_back({Motion_Blur_End_Event, Seconds(clip.strike->frames.end), {bone}});
     }
     if (clip.impact) events.push_back({Sound_Effect_Event, Seconds(*clip.impact), {kLandingSound}});
     if (clip.grab) events.push_back({Grab_Event, Seconds(*clip.grab)});

@@ -20,6 +20,12 @@ tools::NamedFiles EffectFiles();
 // The rule tables of the computer's fighters.
 tools::NamedFiles OpponentFiles();
 
+// The water in the courtyard's basin.
+tools::NamedFiles PoolFiles();
+
+// The scene before a fight: its actions and words, the camera's flight, a face and the letterbox.
+tools::NamedFiles OpeningFiles();
+
 // What the fireball of the cast looks like.
 tools::NamedFile FireballTexture();
 

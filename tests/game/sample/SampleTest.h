@@ -35,8 +35,9 @@ protected:
     }
 
     // From the title or the result, with the line-up that is offered: a person for each pad, or one against the
-    // computer.
+    // computer. The scene before the fight is skipped.
     void GetToTheFight() {
+        Tap(1, "START");
         Tap(1, "START");
         Tap(1, "START");
         ASSERT_TRUE(RunUntil("kFightState", 3));

@@ -30,7 +30,7 @@ TEST_F(SampleScreens, LeadFromTheTitleToTheResultAndBack) {
     EXPECT_TRUE(IsIn("kSelectState")) << "one fighter is too few";
     Tap(2, "A");
     Tap(2, "START");
-    ASSERT_TRUE(RunUntil("kFightState", 3));
+    ASSERT_TRUE(RunUntil("kFightState", 6)) << "the scene before the fight runs to its end";
     EXPECT_EQ(Eval("len(gFight.fighters)"), 2);
 
     Execute("gFight.fighters[0].health = 1;");

@@ -304,9 +304,11 @@ TEST_F(Weather, SnowWrapsInItsBoxAsTheCameraMovesAndNothingIsDrawn) {
     EXPECT_EQ(snow.GetParentNode(), nullptr);
 }
 
-TEST_F(Weather, RainDrawsTwoRandomNumbersForEachLineInEveryFrame) {
-    Boot();
-    Execute("var rain: GcRain = GcRain::Create(); rain.SetLineParams(999, 1, 2, 30); rain.Start();");
+TEST_F(Weather, RainDrawsTwoRandomNumbersForEachLineInEveryFrameAndScattersThemOverTheScreen) {
+    BootScene({0, 90, 900}, {0, 90, 0});
+    const ScriptValue value = Execute(
+        "var rain: GcRain = GcRain::Create(); rain.SetLineParams(999, 1, 2, 30); rain.Start(); gKept = rain; "
+        "return rain;");
     SrSetRandomSeed(7);
     RunFrames(2);
     const std::uint32_t next = SrRandom();
@@ -314,6 +316,17 @@ TEST_F(Weather, RainDrawsTwoRandomNumbersForEachLineInEveryFrame) {
     SrSetRandomSeed(7);
     for (int draw = 0; draw < 2 * 2 * 201; ++draw) SrRandom();
     EXPECT_EQ(next, SrRandom());
+
+    // No line has a length, so each ends where it starts.
+    const GcRain& rain = *value.As<GcRain>();
+    ASSERT_EQ(rain.GetLineEnds().size(), 2 * 201);
+    for (std::size_t line = 0; line < 201; ++line) {
+        const ScPoint3d start = rain.GetLineEnds()[2 * line];
+        EXPECT_EQ(rain.GetLineEnds()[2 * line + 1], start);
+        ASSERT_TRUE(start.x >= 0 && start.x <= 640 && start.y >= 0 && start.y <= 480) << start.x << ' ' << start.y;
+    }
+    Execute("GcRain::SetLineParams(gKept, 3, 1, 2, 30);");
+    EXPECT_EQ(rain.GetLineEnds().size(), 6);
 }
 
 }  // namespace

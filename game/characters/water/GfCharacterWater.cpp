@@ -36,21 +36,33 @@ void GcCharacter::SetWaterSLK(std::string_view path) {
     for (const ScWaterSlk::Row& row : table->GetRows()) {
         const auto textureA = LoadTexture(row.textureA);
         const auto textureB = LoadTexture(row.textureB);
-        mWater.push_back(std::make_unique<GcCharacterWater>(row.surface, textureA, textureB));
+        mWater.push_back(std::make_unique<GcCharacterWater>());
+        mWater.back()->Create(row.surface, textureA, textureB);
     }
 }
 
 void GcCharacter::ClearWaterSLK() { mWater.clear(); }
 
-GcCharacterWater::GcCharacterWater(const ScWaterEntity& surface, ScAutoRefPtr<ScDrawableTexture> textureA,
-                                   ScAutoRefPtr<ScDrawableTexture> textureB)
-    : mSurface(surface), mTextureA(std::move(textureA)), mTextureB(std::move(textureB)) {
+void GcCharacterWater::Create(const ScWaterEntity& surface, ScAutoRefPtr<ScDrawableTexture> textureA,
+                              ScAutoRefPtr<ScDrawableTexture> textureB) {
+    Destroy();
+    mSurface = surface;
+    mTextureA = std::move(textureA);
+    mTextureB = std::move(textureB);
+    mNoiseTime = 0;
+    mScroll = {};
+    mDrift = {};
     if (surface.columns == 0 || surface.rows == 0) return;
     LayOutGrid();
     RecordStrips();
 }
 
-GcCharacterWater::~GcCharacterWater() = default;
+void GcCharacterWater::Destroy() {
+    mDisplayList = {};
+    mPositions = {};
+    mSlopes = {};
+    mTexCoords = {};
+}
 
 void GcCharacterWater::Draw(float deltaTime) {
     Animate(deltaTime);

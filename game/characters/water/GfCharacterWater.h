@@ -13,9 +13,14 @@ class ScDrawableTexture;
 // which is looked up by the slope of the waves. It is made to be seen from above.
 class GcCharacterWater : public SxHeapObject {
 public:
-    GcCharacterWater(const ScWaterEntity& surface, ScAutoRefPtr<ScDrawableTexture> textureA,
-                     ScAutoRefPtr<ScDrawableTexture> textureB);
-    ~GcCharacterWater();
+    GcCharacterWater() = default;
+    ~GcCharacterWater() { Destroy(); }
+
+    // Builds it anew. A grid of no rows or no columns draws nothing.
+    void Create(const ScWaterEntity& surface, ScAutoRefPtr<ScDrawableTexture> textureA,
+                ScAutoRefPtr<ScDrawableTexture> textureB);
+    // Frees the grid and its strips.
+    void Destroy();
 
     // Moves the waves on, too. Leaves lighting and blending off, and depth writes on.
     void Draw(float deltaTime);

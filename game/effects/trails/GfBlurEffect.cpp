@@ -9,23 +9,30 @@ namespace {
 class GcBlurEffect final : public SxReferenceCountable {
 public:
     GcBlurEffect(GcCharacter* character, ScIdentifier bone, const ScPoint3d& point)
-        : mCharacter(character), mBone(bone), mPoint(point) {
+        : mPoint(point), mCharacter(character), mBone(bone) {
         sEffectList.emplace_back(this);
     }
 
-    void SetParams(std::uint32_t count, float first, float second, float third, float fourth) {
+    void SetParams(std::uint32_t count, float p1, float p2, float p3, float p4) {
         mParamCount = count;
-        mParams = {first, second, third, fourth};
+        mParam1 = p1;
+        mParam2 = p2;
+        mParam3 = p3;
+        mParam4 = p4;
     }
 
 private:
-    static inline ScHeapVector<ScAutoRefPtr<GcBlurEffect>> sEffectList;
+    // Never destroyed: at exit the heap and the script machine, which its records reach, may be gone before it.
+    static inline ScHeapVector<ScAutoRefPtr<GcBlurEffect>>& sEffectList = *new ScHeapVector<ScAutoRefPtr<GcBlurEffect>>;
 
-    GcCharacterLink mCharacter;
-    ScIdentifier mBone;
     ScPoint3d mPoint;
     std::uint32_t mParamCount = 100;
-    std::array<float, 4> mParams{1.01f, 1, 0.25f, 0.75f};
+    float mParam1 = 1.01f;
+    GcCharacterLink mCharacter;
+    ScIdentifier mBone;
+    float mParam2 = 1;
+    float mParam3 = 0.25f;
+    float mParam4 = 0.75f;
 };
 
 }  // namespace

@@ -31,6 +31,7 @@ void GcMotionBlur::AddSample(ScPoint3d edge1, ScPoint3d edge2, float deltaTime) 
     mStrip->Points().push_back(edge1);
     mStrip->Points().push_back(edge2);
     mSampleTimes.push_back(mSampleTimes.empty() ? deltaTime : mSampleTimes.back() + deltaTime);
+    ++mNumSamples;
 }
 
 void GcMotionBlur::Trim() {
@@ -43,7 +44,11 @@ void GcMotionBlur::Trim() {
 
 void GcMotionBlur::Draw() {
     Trim();
-    if (mSampleTimes.empty()) return;
+    if (mNumSamples != 0) DrawStrip();
+    mLastDrawnSamples = mNumSamples;
+}
+
+void GcMotionBlur::DrawStrip() {
     FitTexCoords();
 
     ScDrawableContext& context = *ScGraphicsDriver::mDefaultContext;
@@ -59,18 +64,20 @@ void GcMotionBlur::DropOldestSample() {
     mSampleTimes.pop_front();
     mStrip->Points().pop_front();
     mStrip->Points().pop_front();
+    --mNumSamples;
 }
 
 // They depend on the number of samples alone, which is steady for most of a ribbon's life.
 void GcMotionBlur::FitTexCoords() {
-    ScHeapDeque<ScPoint2d>& texCoords = mStrip->TexCoords();
-    if (texCoords.size() == mStrip->Points().size()) return;
+    if (mNumSamples == mLastDrawnSamples) return;
 
+    ScHeapDeque<ScPoint2d>& texCoords = mStrip->TexCoords();
     texCoords.clear();
-    const std::size_t newest = GetNumSamples() - 1;
-    for (std::size_t i = 0; i <= newest; ++i) {
-        const float u = i == newest ? 1 : static_cast<float>(i) / static_cast<float>(newest);
-        texCoords.push_back({u, 1});
-        texCoords.push_back({u, 0});
+    const float step = 1.0f / static_cast<float>(mNumSamples - 1);
+    for (std::uint32_t i = 0; i + 1 < mNumSamples; ++i) {
+        texCoords.push_back({static_cast<float>(i) * step, 1});
+        texCoords.push_back({static_cast<float>(i) * step, 0});
     }
+    texCoords.push_back({1, 1});
+    texCoords.push_back({1, 0});
 }

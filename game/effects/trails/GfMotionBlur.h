@@ -37,12 +37,13 @@ public:
     void Draw();
 
     ScIdentifier GetBone() const { return mBone; }
-    std::size_t GetNumSamples() const { return mSampleTimes.size(); }
+    std::size_t GetNumSamples() const { return mNumSamples; }
 
     bool mVisible = false;  // for the owner
     float mDuration = 0;    // seconds
 
 private:
+    void DrawStrip();
     void DropOldestSample();
     void FitTexCoords();
 
@@ -52,4 +53,6 @@ private:
     std::int32_t mOffsetB = kNoOffset;
     ScHeapDeque<float> mSampleTimes;       // oldest first
     ScAutoRefPtr<ScDrawableStrip> mStrip;  // two points for each sample
+    std::uint32_t mNumSamples = 0;
+    std::uint32_t mLastDrawnSamples = 0;  // the texture coordinates were laid out for this many
 };

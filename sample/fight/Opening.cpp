@@ -58,7 +58,7 @@ Image SoftEdge(bool opaqueAtTop) {
 }  // namespace
 
 tools::NamedFiles OpeningFiles() {
-    const std::vector<GsCinematicAction> scene{
+    const std::vector<ActionNode> scene{
         {-1, kPlaySpline, {0, 0, kFlightHundredths}},
         {-0.3f, kSpeak, {kUpperSide, kHostFace, kGreeting, kGreetingScroll}},
         {2.2f, kEnd},

@@ -5,14 +5,14 @@
 namespace tools {
 namespace {
 
-void WriteAction(SlbWriter& row, const GsCinematicAction& action) {
-    row.F32(action.time).U32(static_cast<std::uint32_t>(action.type));
-    for (const std::uint32_t param : action.params) row.U32(param);
+void WriteAction(SlbWriter& row, const ActionNode& action) {
+    row.F32(action.mTime).U32(static_cast<std::uint32_t>(action.mType));
+    for (const std::uint32_t param : action.mParams) row.U32(param);
 }
 
 }  // namespace
 
-Bytes WriteCinematic(const std::vector<GsCinematicAction>& actions, const std::vector<std::string>& splineTables) {
+Bytes WriteCinematic(const std::vector<ActionNode>& actions, const std::vector<std::string>& splineTables) {
     return SlbWriter().Array(actions, WriteAction).StringArray(splineTables).Finish();
 }
 

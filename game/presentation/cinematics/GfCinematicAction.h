@@ -21,8 +21,8 @@ enum class GeCinematicAction : std::uint32_t {
 };
 
 // One row of a cinematic.
-struct GsCinematicAction {
-    float time = 0;  // seconds from when the letterbox is in
-    GeCinematicAction type{};
-    std::array<std::uint32_t, 4> params{};
+struct ActionNode {
+    float mTime = 0;  // seconds from when the letterbox is in
+    GeCinematicAction mType{};
+    std::array<std::uint32_t, 4> mParams{};
 };

@@ -16,6 +16,7 @@
 ScAutoRefPtr<GcCinematicSLK> GcCinematicDirector::mCinematic;
 ScAutoRefPtr<GcCinematicStringTable> GcCinematicDirector::mTextStringTable;
 ScAutoRefPtr<ScTileFont> GcCinematicDirector::mFont;
+ScAutoRefPtr<ScSLOSISLKCubicSpline> GcCinematicDirector::mCameraSpline;
 
 namespace {
 
@@ -53,10 +54,9 @@ ScAutoRefPtr<GcCharacter> FindShown(ScIdentifier characterID) {
 }
 
 // At the character's place and turned as it is, if there is one.
-void CutToSpline(std::string_view name, CameraMode mode, const GcCharacter* character) {
+void CutToSpline(const ScSLOSISLKCubicSpline& spline, CameraMode mode, const GcCharacter* character) {
     GcFighterCamera& camera = *GcGame::sMainCamera;
-    camera.SetCameraAISpline(*ScSLOSISLKCubicSpline::Create(name), 0,
-                             character ? character->GetPosition() : kZeroPoint3d,
+    camera.SetCameraAISpline(spline, 0, character ? character->GetPosition() : kZeroPoint3d,
                              character ? character->GetOrientation() : 0);
     camera.SetCameraAIMode(mode);
     camera.CameraCutScene();
@@ -107,17 +107,17 @@ bool GcCinematicDirector::IsRunningActions() { return mCinematic && mCleanupTime
 // An action may reach the script, and that may start another cinematic: hence the copy, and the step before it runs.
 void GcCinematicDirector::RunDueActions() {
     while (IsRunningActions() && mCurAction < mCinematic->GetActions().size()) {
-        const GsCinematicAction action = mCinematic->GetActions()[mCurAction];
-        if (action.time > mCinematicTime) return;
+        const ActionNode action = mCinematic->GetActions()[mCurAction];
+        if (action.mTime > mCinematicTime) return;
         ++mCurAction;
         HandleAction(action);
     }
 }
 
-void GcCinematicDirector::HandleAction(const GsCinematicAction& action) {
+void GcCinematicDirector::HandleAction(const ActionNode& action) {
     using enum GeCinematicAction;
-    const auto [p0, p1, p2, p3] = action.params;
-    switch (action.type) {
+    const auto [p0, p1, p2, p3] = action.mParams;
+    switch (action.mType) {
     case kPlaySpline: return PlaySpline(p0, ScIdentifier(p1), p2);
     case kStartStream: return StartStream(p0, p1, p2);
     case kSwitchAnimation: return SwitchAnimation(ScIdentifier(p0), ScIdentifier(p1));
@@ -134,16 +134,21 @@ void GcCinematicDirector::HandleAction(const GsCinematicAction& action) {
 }
 
 void GcCinematicDirector::PlaySpline(std::uint32_t spline, ScIdentifier characterID, std::uint32_t duration) {
-    const auto names = mCinematic->GetSplineNames();
-    if (spline >= names.size()) return;
-    CutToSpline(names[spline], CameraMode::kSplinePlaybackMode,
-                characterID != 0 ? FindShown(characterID).Get() : nullptr);
+    if (spline >= mCinematic->GetSplineNames().size()) return;
+    const auto character = characterID != 0 ? FindShown(characterID) : nullptr;
+    CutToSpline(LoadSpline(spline), CameraMode::kSplinePlaybackMode, character.Get());
     if (duration != 0) GcGame::sMainCamera->mSplineSpeed = 1 / ToSeconds(duration);
 }
 
 void GcCinematicDirector::FrameFight(std::uint32_t spline) {
-    const auto names = mCinematic->GetSplineNames();
-    if (spline < names.size()) CutToSpline(names[spline], CameraMode::kFramingMode, nullptr);
+    if (spline < mCinematic->GetSplineNames().size())
+        CutToSpline(LoadSpline(spline), CameraMode::kFramingMode, nullptr);
+}
+
+// It stays until another action or cinematic replaces it.
+const ScSLOSISLKCubicSpline& GcCinematicDirector::LoadSpline(std::uint32_t spline) {
+    mCameraSpline = ScSLOSISLKCubicSpline::Create(mCinematic->GetSplineNames()[spline]);
+    return *mCameraSpline;
 }
 
 // There is only one mono stream, so the first slot's handle starts whichever was loaded.

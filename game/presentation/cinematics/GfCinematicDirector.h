@@ -10,8 +10,9 @@
 
 class GcCinematicSLK;
 class GcCinematicStringTable;
+class ScSLOSISLKCubicSpline;
 class ScTileFont;
-struct GsCinematicAction;
+struct ActionNode;
 struct GsTimeSpan;
 
 // Plays a cut scene from a table of timed actions, which move the main camera, switch animations, start speech, and
@@ -34,7 +35,7 @@ public:
 private:
     static bool IsRunningActions();
     static void RunDueActions();
-    static void HandleAction(const GsCinematicAction& action);
+    static void HandleAction(const ActionNode& action);
 
     // An action whose spline, face, string, side or slot does not exist is skipped.
     static void PlaySpline(std::uint32_t spline, ScIdentifier characterID, std::uint32_t duration);
@@ -46,12 +47,14 @@ private:
     static void HideSubtitle(std::uint32_t side, std::uint32_t duration);
     static void BeginEnding();
 
+    static const ScSLOSISLKCubicSpline& LoadSpline(std::uint32_t spline);
     static void Finish();
     static GsTimeSpan FromNow(std::uint32_t hundredths);
 
     static ScAutoRefPtr<GcCinematicSLK> mCinematic;  // null while none plays
     static ScAutoRefPtr<GcCinematicStringTable> mTextStringTable;
     static ScAutoRefPtr<ScTileFont> mFont;
+    static ScAutoRefPtr<ScSLOSISLKCubicSpline> mCameraSpline;  // the latest that an action gave the camera
     static inline ScIdentifier mPlayer;
     static inline float mCinematicTime = 0;
     static inline float mCleanupTime = 0;  // counts down while it is ending

@@ -73,58 +73,74 @@ void GcLetterbox::FadeIn(GsTimeSpan span) {
         bar->SetTransparency(0);
         bar.Show();
     }
-    mFade = span;
-    mFadingIn = true;
+    StartFade(span, true);
 }
 
 void GcLetterbox::FadeOut(GsTimeSpan span) {
     for (std::size_t i = 0; i < mBars.size(); ++i) {
-        if (!kBars[i].isSoftEdge) mBars[i]->SetTransparency(kOpaque);
+        if (!kBars[i].isSoftEdge && mBars[i]) mBars[i]->SetTransparency(kOpaque);
     }
-    mFade = span;
-    mFadingIn = false;
+    StartFade(span, false);
+}
+
+void GcLetterbox::StartFade(GsTimeSpan span, bool show) {
+    mLetterboxFadeStart = span.start;
+    mLetterboxFadeTime = span.duration;
+    mDoLetterboxFade = true;
+    mLetterboxFadeShow = show;
 }
 
 void GcLetterbox::Process(float now) {
-    if (!mFade) return;
-    for (const auto& bar : mBars) bar->SetTransparency(GetFadeLevel(*mFade, mFadingIn, now));
-    if (mFade->IsOver(now)) mFade.reset();
+    if (!mDoLetterboxFade) return;
+    const GsTimeSpan fade{mLetterboxFadeStart, mLetterboxFadeTime};
+    for (const auto& bar : mBars) {
+        if (bar) bar->SetTransparency(GetFadeLevel(fade, mLetterboxFadeShow, now));
+    }
+    if (fade.IsOver(now)) mDoLetterboxFade = false;
 }
 
 void GcLetterbox::Clear() {
     for (auto& bar : mBars) bar.Clear();
-    mFade.reset();
+    mDoLetterboxFade = false;
 }
 
 void GcCinematicFace::SlideIn(std::string_view texture, GsTimeSpan span) {
     if (mIncoming) SettleIncoming();
     mIncoming.Put(MakeSprite(GetFaceBox(mSide, 0), texture));
-    mSlide = span;
+    mGraphicSlideStart = span.start;
+    mGraphicSlideTime = span.duration;
+    mDoGraphicSlide = true;
 }
 
 void GcCinematicFace::FadeOut(GsTimeSpan span) {
-    if (mFace) mFade = span;
+    if (!mFace) return;
+    mGraphicHideStart = span.start;
+    mGraphicHideTime = span.duration;
+    mDoGraphicHide = true;
 }
 
 void GcCinematicFace::Process(float now) {
-    if (mSlide) {
-        const bool hasArrived = mSlide->IsOver(now);
-        const StTextRect box = GetFaceBox(mSide, hasArrived ? 1 : mSlide->GetProgress(now));
-        mIncoming->SetPosition(box.left, box.top, box.right, box.bottom);
-        if (hasArrived) SettleIncoming();
-    }
-    if (mFade) {
-        mFace->SetTransparency(GetFadeLevel(*mFade, false, now));
-        if (!mFade->IsOver(now)) return;
-        mFace.Clear();
-        mFade.reset();
-    }
+    if (mDoGraphicSlide) Slide(now);
+    if (mDoGraphicHide) Hide(now);
 }
 
-void GcCinematicFace::Freeze() {
-    mSlide.reset();
-    mFade.reset();
+void GcCinematicFace::Slide(float now) {
+    const GsTimeSpan slide{mGraphicSlideStart, mGraphicSlideTime};
+    const bool hasArrived = slide.IsOver(now);
+    const StTextRect box = GetFaceBox(mSide, hasArrived ? 1 : slide.GetProgress(now));
+    mIncoming->SetPosition(box.left, box.top, box.right, box.bottom);
+    if (hasArrived) SettleIncoming();
 }
+
+void GcCinematicFace::Hide(float now) {
+    const GsTimeSpan hide{mGraphicHideStart, mGraphicHideTime};
+    mFace->SetTransparency(GetFadeLevel(hide, false, now));
+    if (!hide.IsOver(now)) return;
+    mFace.Clear();
+    mDoGraphicHide = false;
+}
+
+void GcCinematicFace::Freeze() { mDoGraphicSlide = mDoGraphicHide = false; }
 
 void GcCinematicFace::Clear() {
     Freeze();
@@ -135,7 +151,7 @@ void GcCinematicFace::Clear() {
 void GcCinematicFace::SettleIncoming() {
     mFace.TakeFrom(mIncoming);
     mFace->SetZDepth(kFaceDepth);
-    mSlide.reset();
+    mDoGraphicSlide = false;
 }
 
 void GcSubtitle::Show(std::string_view text, ScTileFont* font, GsTimeSpan fade, float scrollDuration) {
@@ -143,37 +159,39 @@ void GcSubtitle::Show(std::string_view text, ScTileFont* font, GsTimeSpan fade, 
         const StTextRect& box = kSides[mSide].textBox;
         mBox.Put(SrNew<ScScrollBox>(box.left, box.top, box.right, box.bottom, kSubtitleDepth, font, ""));
         mBox->mJustification = kSides[mSide].justification;
-        mBox->mTextOffset = kTextOffset;
-        mBox->SetScale(kTextScale, kTextScale);
     }
     mBox->SetString(text);
     mBox->SetTransparency(0);
+    mBox->SetScale(kTextScale, kTextScale);
     mBox->mTextPosition = 0;
+    mBox->mTextOffset = kTextOffset;
 
-    mFade = fade;
-    mFading = mFadingIn = true;
-    mScrollDuration = scrollDuration;
+    mTextStartTime = fade.start;
+    mTextFadeTime = fade.duration;
+    mTextScrollTime = scrollDuration;
+    mDoTextFade = mDoTextFadeShow = true;
 }
 
 void GcSubtitle::FadeOut(GsTimeSpan span) {
     if (!mBox) return;
-    mFade = span;
-    mFading = true;
-    mFadingIn = false;
+    mTextStartTime = span.start;
+    mTextFadeTime = span.duration;
+    mDoTextFade = true;
+    mDoTextFadeShow = false;
 }
 
 void GcSubtitle::Process(float now) {
     if (!mBox) return;
-    if (mScrollDuration > 0) Scroll(now);
-    if (mFading) Fade(now);
+    if (mTextScrollTime > 0) Scroll(now);
+    if (mDoTextFade) Fade(now);
 }
 
 // A reading point runs down the text at a steady pace, and the text moves once that has reached the box's bottom.
 void GcSubtitle::Scroll(float now) {
-    const GsTimeSpan scroll{mFade.start, mScrollDuration};
+    const GsTimeSpan scroll{mTextStartTime, mTextScrollTime};
     std::uint32_t read = mBox->GetTextHeight();
     if (scroll.IsOver(now)) {
-        mScrollDuration = 0;
+        mTextScrollTime = 0;
     } else {
         read = SrToUInt32(static_cast<float>(read) * scroll.GetProgress(now));
     }
@@ -181,8 +199,9 @@ void GcSubtitle::Scroll(float now) {
 }
 
 void GcSubtitle::Fade(float now) {
-    mBox->SetTransparency(GetFadeLevel(mFade, mFadingIn, now));
-    if (!mFade.IsOver(now)) return;
-    mFading = false;
-    if (!mFadingIn) Clear();
+    const GsTimeSpan fade{mTextStartTime, mTextFadeTime};
+    mBox->SetTransparency(GetFadeLevel(fade, mDoTextFadeShow, now));
+    if (!fade.IsOver(now)) return;
+    mDoTextFade = false;
+    if (!mDoTextFadeShow) Clear();
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 #include "engine/render/text/SfScrollBox.h"
@@ -61,9 +60,13 @@ public:
     void Clear();
 
 private:
+    void StartFade(GsTimeSpan span, bool show);
+
     std::array<GcHudSlot<GcHudSprite>, 6> mBars;
-    std::optional<GsTimeSpan> mFade;
-    bool mFadingIn = false;
+    float mLetterboxFadeTime = 0;  // seconds
+    float mLetterboxFadeStart = 0;
+    bool mDoLetterboxFade = false;
+    bool mLetterboxFadeShow = false;  // in, or out
 };
 
 // A speaker's picture. A new one slides in from the edge of the screen, over the one before.
@@ -78,13 +81,19 @@ public:
     void Clear();
 
 private:
+    void Slide(float now);
+    void Hide(float now);
     void SettleIncoming();
 
     std::size_t mSide = 0;
     GcHudSlot<GcHudSprite> mFace;
     GcHudSlot<GcHudSprite> mIncoming;
-    std::optional<GsTimeSpan> mSlide;
-    std::optional<GsTimeSpan> mFade;
+    float mGraphicSlideTime = 0;  // seconds
+    float mGraphicSlideStart = 0;
+    bool mDoGraphicSlide = false;
+    float mGraphicHideTime = 0;
+    float mGraphicHideStart = 0;
+    bool mDoGraphicHide = false;
 };
 
 // A speaker's words. A text that is too long for its box scrolls to its end.
@@ -96,7 +105,7 @@ public:
     void Show(std::string_view text, ScTileFont* font, GsTimeSpan fade, float scrollDuration);
     void FadeOut(GsTimeSpan span);
     void Process(float now);
-    void Freeze() { mFading = false; }
+    void Freeze() { mDoTextFade = false; }
     void Clear() { mBox.Clear(); }
 
 private:
@@ -105,8 +114,9 @@ private:
 
     std::size_t mSide = 0;
     GcHudSlot<ScScrollBox> mBox;
-    GsTimeSpan mFade;
-    bool mFading = false;
-    bool mFadingIn = false;
-    float mScrollDuration = 0;  // from the start of the latest fade; 0 once it is done
+    float mTextFadeTime = 0;    // seconds
+    float mTextStartTime = 0;   // of the latest fade, and of the scroll
+    float mTextScrollTime = 0;  // 0 once it is done
+    bool mDoTextFade = false;
+    bool mDoTextFadeShow = false;  // in, or out
 };

@@ -4,10 +4,10 @@ namespace {
 
 constexpr std::size_t kActionSize = 24;
 
-GsCinematicAction ReadAction(ScTableReader& row) {
-    return {.time = row.F32(),
-            .type = GeCinematicAction{row.U32()},
-            .params = {row.U32(), row.U32(), row.U32(), row.U32()}};
+ActionNode ReadAction(ScTableReader& row) {
+    return {.mTime = row.F32(),
+            .mType = GeCinematicAction{row.U32()},
+            .mParams = {row.U32(), row.U32(), row.U32(), row.U32()}};
 }
 
 }  // namespace

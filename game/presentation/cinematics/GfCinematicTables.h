@@ -10,11 +10,11 @@ class GcCinematicSLK : public ScSLKTable<GcCinematicSLK> {
 public:
     explicit GcCinematicSLK(ScTableReader& table);
 
-    std::span<const GsCinematicAction> GetActions() const { return mActions; }
+    std::span<const ActionNode> GetActions() const { return mActions; }
     std::span<const ScHeapString> GetSplineNames() const { return mSplineNames; }
 
 private:
-    ScHeapVector<GsCinematicAction> mActions;
+    ScHeapVector<ActionNode> mActions;
     ScHeapVector<ScHeapString> mSplineNames;
 };
 

@@ -52,7 +52,7 @@ protected:
         })" + std::string(script));
     }
 
-    void Play(const std::vector<GsCinematicAction>& actions) {
+    void Play(const std::vector<ActionNode>& actions) {
         mDisc.Add("scene.slb", tools::WriteCinematic(actions, {"flight.slb"}));
         Execute(R"(Play("scene.slb");)");
     }

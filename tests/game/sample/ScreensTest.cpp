@@ -48,6 +48,24 @@ TEST_F(SampleScreens, LeadFromTheTitleToTheResultAndBack) {
     EXPECT_EQ(CountScenery(), std::tuple(hud + 1, characters, humans)) << "the title now shows the win";
 }
 
+TEST_F(SampleScreens, StartCutsTheSceneBeforeTheFightShortAndItEndsOnce) {
+    GetToTheTitle();
+    Tap(1, "START");
+    Tap(1, "START");
+    ASSERT_TRUE(IsIn("kOpeningState"));
+    RunFrames(kFramesPerSecond);
+    EXPECT_EQ(GcHudDirector::sMainHudNode->GetChildren().size(), 6 + 2) << "the letterbox, a face and words alone";
+
+    Tap(1, "START");
+    Tap(1, "START");  // changes nothing
+    RunFrames(kFramesPerSecond - 12);
+    EXPECT_TRUE(IsIn("kOpeningState")) << "everything fades out in a second";
+    EXPECT_TRUE(TakeEvents(GeEvent::kCinematicEnded).empty());
+    RunFrames(12);
+    EXPECT_EQ(TakeEvents(GeEvent::kCinematicEnded).size(), 1);
+    EXPECT_TRUE(IsIn("kFightState"));
+}
+
 TEST_F(SampleScreens, StartOrALostPadPausesAndGivingUpLeavesNothingBehind) {
     GetToTheTitle({"pad 2 plug"});
     const auto atFirst = CountScenery();

@@ -94,7 +94,10 @@ void GcSnow::SetParams(std::uint32_t count, const ScVector& velocity, StRGBAByte
     mVelocity = velocity;
     mColor = color;
     for (std::uint32_t i = 0; i < mNumFlakes; ++i) {
-        mFlakes[i] = {mBox.x.Pick(), mBox.y.Pick(), mBox.z.Pick()};
+        ScPoint3d& flake = mFlakes[i];
+        flake.x = mBox.x.Pick();
+        flake.y = mBox.y.Pick();
+        flake.z = mBox.z.Pick();
         mFlakeColors[i] = color;
     }
 }

@@ -13,7 +13,6 @@ namespace {
 
 using enum GeCinematicAction;
 
-// scripts/screens/fighting.ember names the scene.
 constexpr char kFlight[] = "yard_flight.slb";
 constexpr std::uint32_t kFlightHundredths = 300;
 constexpr std::uint32_t kHostFace = 0, kUpperSide = 0, kGreeting = 0, kGreetingScroll = 220;
@@ -63,6 +62,7 @@ tools::NamedFiles OpeningFiles() {
         {-0.3f, kSpeak, {kUpperSide, kHostFace, kGreeting, kGreetingScroll}},
         {2.2f, kEnd},
     };
+    // scripts/screens/fighting.ember names the scene and its words.
     tools::NamedFiles files{{"yard_opening.slb", tools::WriteCinematic(scene, {kFlight})},
                             {"yard_opening_words.slb",
                              tools::WriteSubtitles({"Steel has rung in this courtyard since before the basin was cut. "

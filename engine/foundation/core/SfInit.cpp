@@ -22,6 +22,8 @@ void SrInitializeAll() {
     }
 }
 
+std::span<const ScStartUpFunction> SrStartedFunctions() { return gAllocInitList; }
+
 void SrDestroyAll() {
     std::for_each(gAllocInitList.rbegin(), gAllocInitList.rend(), [](ScStartUpFunction function) { function(true); });
 }

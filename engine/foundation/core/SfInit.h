@@ -1,6 +1,8 @@
 // The start-up registry: each subsystem's start-up function runs once, in the order of registration.
 #pragma once
 
+#include <span>
+
 // Called with false to start a subsystem and with true to stop it.
 using ScStartUpFunction = void (*)(bool stop);
 
@@ -12,6 +14,9 @@ public:
 
 // Starts what has been registered and is not yet started.
 void SrInitializeAll();
+
+// What has been started, first first.
+std::span<const ScStartUpFunction> SrStartedFunctions();
 
 // Stops all that was started, last first.
 void SrDestroyAll();

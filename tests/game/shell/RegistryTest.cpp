@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
 
 #include "engine/foundation/containers/SfNodePool.h"
 #include "engine/foundation/core/SfInit.h"
@@ -40,6 +41,27 @@ TEST_F(Registry, StartUpRegistersEveryClassFunctionAndProperty) {
     EXPECT_EQ(registry.VariableCount(), 37);
     EXPECT_EQ(registry.TypeCount(), 40);
     EXPECT_TRUE(classes.contains(ScOSISystem::GetToken("Debug")));
+    // The tags run from 32 to 71.
+    EXPECT_NE(registry.GetTypeString(static_cast<SeOSIType>(71)), "");
+    EXPECT_EQ(registry.GetTypeString(static_cast<SeOSIType>(72)), "");
+}
+
+TEST_F(Registry, PropertiesAreTheScriptVariablesOfTheirClasses) {
+    Boot();
+    const ScOSISystem& registry = ScOSISystem::Get();
+    const auto has = [&](std::string_view className, std::string_view name) {
+        return registry.FindVariable({ScOSISystem::GetToken(name), ScOSISystem::GetToken(className)}) != nullptr;
+    };
+    for (int index = 0; index < 20; ++index) {
+        const std::string name = "mVar" + std::to_string(index);
+        EXPECT_TRUE(has("GcCharacter", name)) << name;
+        EXPECT_EQ(has("ScSLOSIParticleContainer", name), index < 10) << name;
+    }
+    EXPECT_TRUE(has("ScSLOSIEmitter", "mScriptVariable"));
+    for (const char* className : {"GcProjectile", "Gc3DStreamEmitter", "GcFlameThrowerEmitter", "GcImplosionEmitter",
+                                  "GcShockwaveEmitter", "GcShockwave2DEmitter"}) {
+        EXPECT_TRUE(has(className, "mVar")) << className;
+    }
 }
 
 TEST_F(Registry, StartUpFunctionsRunOnceInTheirOrder) {

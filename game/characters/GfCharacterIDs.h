@@ -3,11 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/foundation/core/SfIdentifier.h"
 
 // Characters with rules of their own.
 inline constexpr ScIdentifier kBossCharacterID("boss");
+inline constexpr std::string_view kBossName = "boss";  // plays its set piece instead of rules, and has no body spheres
 inline constexpr ScIdentifier kBossPropCharacterID("z020");  // the boss and thrown things pass through it
 
 // An arena object's id is its key in the object table, with the instance's number in the low bits.

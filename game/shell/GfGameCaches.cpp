@@ -5,6 +5,7 @@
 #include "engine/render/drawables/SfModelHierarchy.h"
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
+#include "game/combat/ai/GfCharacterAI.h"
 #include "game/combat/ai/GfPathFind.h"
 #include "game/shell/GfGame.h"
 
@@ -24,4 +25,5 @@ void GcGame::FlushCache() {
     ScDrawableTexture::FlushCache();
     ScModelHierarchy::FlushCache();
     GcPathFind::Init();
+    GcCharacterAI::ResetBossAI();
 }

@@ -109,9 +109,13 @@ void Spin(GcCharacter& character, float deltaTime) {
     character.mSpinAngles = {SrWrapRadians(angles.x), SrWrapRadians(angles.y), SrWrapRadians(angles.z)};
 }
 
-// Thinking is dear, so the AIs take turns. In between, each repeats its last presses.
+// Thinking is dear, so the AIs take turns. In between, each repeats its last presses. The boss's set piece goes on in
+// every frame while something else works its controls.
 void ProcessAI(GcCharacter& character, float deltaTime) {
-    if (character.mMoveInterpreter->mInputState != kAIInput) return;
+    if (character.mMoveInterpreter->mInputState != kAIInput) {
+        if (character.GetID() == kBossCharacterID && character.mAI) character.mAI->BossProcessAI(deltaTime);
+        return;
+    }
 
     const std::uint32_t period = std::max(GcCharacterDirector::mNumHumans, 1u);
     if ((character.mHumanNumber + ScGraphicsDriver::mDefaultContext->GetFrameCount()) % period != 0) {

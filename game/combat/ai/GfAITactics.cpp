@@ -29,6 +29,7 @@ void GcCharacterAI::RunTactic(GeAITactic tactic, float deltaTime) {
     case kPause: return mPauses.Pause(deltaTime);
     case kDistancePause: return mPauses.DistancePause(deltaTime);
     case kLetGo: return PressButtons(Key::kLetGo);
+    case kBoss: return BossProcessAI(deltaTime);
     default:
         if (GcCharacter* target = mOwner.GetAIOpponent()) RunTacticOn(*target, tactic);
     }

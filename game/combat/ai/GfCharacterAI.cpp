@@ -109,6 +109,7 @@ void GcCharacterAI::ClearRuleSet() {
 void GcCharacterAI::ProcessRules(const ScOSIVariant& scriptResult, float deltaTime) {
     AdvancePathClock(deltaTime);
     mPerception.AdvanceClocks(deltaTime);
+    if (std::string_view(mOwner.mName) == kBossName) return BossProcessAI(deltaTime);
 
     if (mOwner.HasFlag(GeCharacterFlag::kGoToTransitionPoint)) {
         ResetController();

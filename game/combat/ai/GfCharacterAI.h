@@ -9,6 +9,7 @@
 #include "game/combat/ai/GfPathFind.h"
 #include "game/combat/moves/GfKeyActions.h"
 
+class Gc3DStreamEmitter;
 struct GsMoveTransition;
 
 // Plays a character as a person would: by working a controller. In each of its turns it senses its situation, lets its
@@ -57,6 +58,16 @@ public:
 
     // All but kKeepMove and kNothing.
     void RunTactic(GeAITactic tactic, float deltaTime);
+
+    // The boss's set piece (GfBossAI.cpp). Its state is static: there is one boss at a time.
+    static constexpr std::size_t kNumBossArches = 10;
+
+    // One run, for the boss's own AI, whatever the rules say.
+    void BossProcessAI(float deltaTime);
+    // Forgets the boss and its arches, so that the next run sets the piece up afresh.
+    static void ResetBossAI();
+    // The debris of the falling arches; null until the piece is set up.
+    static const Gc3DStreamEmitter* GetBossDebris();
 
     GcAIPerception mPerception;
     GcAIPauses mPauses;
@@ -110,7 +121,27 @@ private:
     void JumpAndGrab(bool mayGrab);
     void ThrowieAttack(const GcCharacter& target);
 
+    // The boss's set piece.
+    enum class BossState : std::uint32_t;
+    struct BossRun;
+    static void BossInitAI();
+    void BossFallIfDefeated();
+    void BossFight(const BossRun& run, float deltaTime);
+    void BossTrackDowns(float progress);
+    static BossState BossChooseState(const BossRun& run);
+    static BossState BossNextState(const BossRun& run);
+    void BossAct(const BossRun& run);
+    void BossPressAttack(GeKeyAction action);
+    void BossWalkAlongArches(const ScPoint3d& goal);
+    void BossKeepTargetNear(const ScVector& walking);
+
     static ScAutoRefPtr<GcAIFuzzySet> mpFuzzySets;
+
+    static constinit inline GcCharacterLink sBoss;
+    static constinit inline GcCharacterLink sBossWall;
+    static constinit inline std::array<GcCharacterLink, kNumBossArches> sBossArches;
+    static constinit inline BossState sBossState{};
+    static constinit inline std::uint32_t sBossCurrentArch = 0;  // kNumBossArches once past the last
 
     GcCharacter& mOwner;
     ScHeapVector<GcRule> mRules;

@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t kSphereRecordSize = 20;
 constexpr ScIdentifier kNoBoneID{0u};
 constexpr float kBodySphereRadius = 45;
-constexpr std::string_view kBossName = "boss";  // a human without body spheres
 
 // A sphere round a character's main model, which saves testing those that are far apart.
 struct Bounds {

@@ -448,6 +448,21 @@ TEST_F(AITest, BlundersAsOftenAsItsStupiditySays) {
     EXPECT_NEAR(countPresses(100, GeButton::kAttack1), 495, 60);  // the two that tie share the blunders
 }
 
+// Any fighter's rules may hand it the boss's set piece, which nothing makes it blunder out of. Without the arches the
+// piece only sets itself up, and that puts the wall under the fighter.
+TEST_F(AITest, PlaysTheBossSetPieceWhateverItsStupidity) {
+    Start({Always(kBoss, kBetter), Always(kBlock)}, {0, 0, 0}, {600, 0, 0});
+    const GcCharacter& wall = Spawn(mProp.id, ScIdentifier("z02\0"), false, {300, 0, -300});
+    Execute("Own().SetStupidityPercentage(100);");
+    int blocks = 0;
+    for (int i = 0; i < 200; ++i) {
+        Think();
+        blocks += Button(GeButton::kBlock1).pressed;
+    }
+    EXPECT_EQ(blocks, 0);
+    EXPECT_TRUE(Near(wall.GetPosition(), mOwn->GetPosition() - ScVector(0, 100, 0), 0.01f));
+}
+
 TEST_F(AITest, PausesBeforeAnAttackUntilItsRulesAreCleared) {
     Start({Always(kPunchMove)}, {0, 0, 0}, {600, 0, 0});
     const auto countTurnsUntilAttack = [&] {

@@ -124,11 +124,14 @@ protected:
     static float HeardLoudness() { return Loudness(SplitChannels(platform::TakeHeardSamples()).left); }
 
     // Each arch sinks by 3 in each run of the set piece, and shakes by up to 5 along x and z.
-    static void ExpectSinking(int framesPerRun) {
+    static void ExpectSinking(int framesPerRun) { ExpectSinkingFrom(0, framesPerRun); }
+    // Of those that have fallen, from the first given.
+    static void ExpectSinkingFrom(std::size_t first, int framesPerRun) {
         std::array<ScPoint3d, kNumArches> before{};
-        for (std::size_t i = 0; i < kNumArches; ++i) before[i] = Arch(i).GetPosition();
+        for (std::size_t i = first; i < kNumArches; ++i) before[i] = Arch(i).GetPosition();
         RunFrames(framesPerRun);
-        for (std::size_t i = 0; i < kNumArches; ++i) {
+        for (std::size_t i = first; i < kNumArches; ++i) {
+            if (before[i].y == 0) continue;
             const ScVector moved = Arch(i).GetPosition() - before[i];
             EXPECT_EQ(moved.y, -3) << i;
             EXPECT_LE(std::fabs(moved.x), 5) << i;
@@ -208,6 +211,14 @@ TEST_F(Boss, PullsThePlayerBackToItsReachAndPushesThemAhead) {
     const ScPoint3d behind = mPlayer->GetPosition();
     ASSERT_TRUE(RunUntil([&] { return mPlayer->GetPosition() != behind; }));
     EXPECT_TRUE(Near(mPlayer->GetPosition(), behind + ScVector(200, 0, 0), 0.01f));
+}
+
+TEST_F(Boss, GoesOnWhenTheScriptRemovesAFallingArch) {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return HasFallen(0); }));
+    GcCharacterDirector::Remove(kArchIDs[0]);
+    ASSERT_TRUE(RunUntil([] { return HasFallen(1); }));
+    ExpectSinkingFrom(1, 2);
 }
 
 TEST_F(Boss, StartsAfreshAfterACacheFlush) {

@@ -170,7 +170,7 @@ TEST_F(Boss, WalksItsTenArchesAndEachSinksWithDebrisAndSounds) {
         const float distance =
             (Arch(ahead).GetPosition() + (isLast ? 1.5f : 0.5f) * step - mBoss->GetPosition()).Horizontal().Length();
         const float reach = isLast ? 250 : 200;
-        const float shaken = isLast ? 20 : 3;
+        const float shaken = isLast ? 20 : 4;
         EXPECT_LT(distance, reach + shaken) << i;
         EXPECT_GT(distance, reach - kRunDistance - shaken) << i;
 

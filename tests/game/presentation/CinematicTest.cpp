@@ -125,7 +125,14 @@ TEST_F(Cinematic, TheCameraFliesRoundACharacterWhichSwitchesItsMove) {
 
 TEST_F(Cinematic, APauseFreezesItAndAKillEndsItOnce) {
     Start();
+    // What takes no time is done at once, also in a frame in which no time passes.
+    GcGame::SetPause(true);
+    RunFrames();
     Play({{-1, kShowFace, {0, 0, 0}}, {-1, kShowSubtitle, {1, 0, 0, 0}}});
+    RunFrames(3);
+    EXPECT_TRUE(Picture().Shows(90, 70, kFirstFace));
+    GcGame::SetPause(false);
+
     RunFrames(10);
     GcGame::SetPause(true);
     RunFrames(2);

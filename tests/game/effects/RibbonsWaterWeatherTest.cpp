@@ -202,20 +202,30 @@ TEST_F(Water, RowsAreReadByTheirOffsetsAndThreeArenasAreAdjusted) {
     }
 }
 
-// Half transparent over black, so that a triangle which joined two rows would show as a brighter streak.
+// Half transparent over black, so that a triangle which joined two rows would show as a brighter streak. The tint is
+// the same for every slope, so that low waves change nothing but that.
 TEST_F(Water, ASurfaceOfAnySizeIsDrawnExactlyOnceFromAbove) {
     mArena.color = tools::kBlack;
     BootScene({0, 900, 500}, {0, 50, 0});
     const Image blue(8, 8, {0, 200, 200, 128}), tint(8, 8, {255, 128, 255, 0});
-    for (const std::uint8_t size : {21, 255}) {
-        ScWaterEntity pool = kPool;
-        pool.columns = pool.rows = size;
-        Flood(pool, blue, tint);
-        const Picture picture;
-        for (float z = -195; z < 200; z += 7) {
-            for (float x : {-190.0f, -70.0f, 65.0f, 190.0f}) ASSERT_TRUE(Shows({x, 50, z}, {0, 50, 100}, picture)) << z;
+    for (const float amplitude : {0.0f, 3.0f}) {
+        for (const std::uint8_t size : {21, 255}) {
+            ScWaterEntity pool = kPool;
+            pool.columns = pool.rows = size;
+            pool.frequency = 0.02f;
+            pool.amplitude = amplitude;
+            pool.driftSpeed = {30, 0, 15};
+            Flood(pool, blue, tint);
+            const Picture picture;
+            for (float z = -195; z < 200; z += 7) {
+                for (float x : {-190.0f, -70.0f, 65.0f, 190.0f}) {
+                    ASSERT_TRUE(Shows({x, 50, z}, {0, 50, 100}, picture)) << x << ' ' << z << ' ' << amplitude;
+                }
+            }
         }
-        EXPECT_EQ(Arena().mWater.at(0)->GetSlopes()[30], ScVector(0, 0, 5));
+        if (amplitude == 0) {
+            EXPECT_EQ(Arena().mWater.at(0)->GetSlopes()[30], ScVector(0, 0, 5));
+        }
     }
 
     Flood(kPool, blue, tint);

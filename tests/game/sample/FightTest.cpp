@@ -153,4 +153,32 @@ TEST_F(SampleFight, AKnockOutEndsItAndLeavesNothingBehindForTheNext) {
     EXPECT_EQ(GcCharacterDirector::mNumHumans, 2u);
 }
 
+// Player 2 stands between the others.
+class SampleThreeWayFight : public SampleFight {
+protected:
+    void SetUp() override {
+        GetToTheTitle({"pad 2 plug", "pad 3 plug"});
+        GetToTheFight();
+        RunFrames(20);
+        for (const auto& [player, x] : {std::pair(1, -50.0f), {2, 50.0f}, {3, 150.0f}}) {
+            Player(player).SetOrientation(player == 1 ? 90 : -90);
+            Player(player).MoveToPosition({x, 0, 0});
+        }
+        RunFrames(2);
+    }
+};
+
+// A fighter that the game takes to be in the air, as it is in its knock-down, tumbles at a blow that would only stun
+// it on its feet.
+TEST_F(SampleThreeWayFight, OneFlooredAndPunchedAtOnceTumblesToTheGroundAndGetsUp) {
+    constexpr int kCutLead = 19;  // frames: the cut takes so much longer than the punch to land
+    Tap(1, "B", kCutLead - 2);    // two of them with the button down
+    Tap(3, "A", 0);
+    // Both land in one frame.
+    for (int frame = 0; frame < kFramesPerSecond && TakeEvents(GeEvent::kAttackHit).size() < 2; ++frame) RunFrames();
+    ASSERT_EQ(MoveOf(2), "tmbl");
+    RunFrames(kFramesToGetUp);
+    EXPECT_EQ(MoveOf(2), "idle");
+}
+
 }  // namespace

@@ -2,27 +2,15 @@
 
 #include <cstdint>
 
+#include "platform/GXTexture.h"
 #include "tools/ByteWriter.h"
 #include "tools/graphics/Image.h"
 
 namespace tools {
 
-// The console's numbers for its texel and palette formats.
-enum class TexelFormat : std::uint32_t {
-    kI4 = 0,
-    kI8 = 1,
-    kIA4 = 2,
-    kIA8 = 3,
-    kRGB565 = 4,
-    kRGB5A3 = 5,
-    kRGBA8 = 6,
-    kC4 = 8,
-    kC8 = 9,
-    kC14X2 = 10,
-    kCMPR = 14,
-};
-
-enum class PaletteFormat : std::uint32_t { kIA8 = 0, kRGB565 = 1, kRGB5A3 = 2 };
+// The console's numbers for its texel and palette formats, as texture files hold them.
+using TexelFormat = GXTexFormat;
+using PaletteFormat = GXTlutFormat;
 
 struct Texels {
     Bytes tiles;

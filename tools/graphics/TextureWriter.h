@@ -8,7 +8,7 @@
 
 namespace tools {
 
-enum class WrapMode : std::uint32_t { kClamp = 0, kRepeat = 1, kMirror = 2 };
+using WrapMode = GXWrapMode;
 
 struct TextureOptions {
     TexelFormat format = TexelFormat::kRGBA8;

@@ -32,6 +32,7 @@ void ScRenderer::Render(ScRenderNode* root) {
 }
 
 void ScRenderer::RenderNodes(const ScRenderNodeList& nodes) {
+    // By index and holding its own reference: a node may add to this list as it renders, which moves the others.
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const ScAutoRefPtr<ScRenderNode> node = nodes[i];
         RenderNode(node.Get());

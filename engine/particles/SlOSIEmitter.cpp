@@ -18,7 +18,7 @@ ScSLOSIEmitter& AsScripted(ScParticleEmitter& emitter) { return static_cast<ScSL
 constinit ScAutoRefPtr<ScParticleSystem> gScriptedParticleSystem;
 
 ScAutoRefPtr<ScSLOSIEmitter> ScSLOSIEmitter::Create(std::string_view scriptFile) {
-    const ScAutoRefPtr<ScSLOSIEmitter> emitter = new ScSLOSIEmitter(scriptFile);
+    ScAutoRefPtr<ScSLOSIEmitter> emitter = new ScSLOSIEmitter(scriptFile);
     gScriptedParticleSystem->AddEmitter(eParticleType::kScripted, *emitter, kReservation);
     return emitter;
 }

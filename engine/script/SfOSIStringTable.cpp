@@ -12,7 +12,7 @@ constexpr std::size_t kEmptyEntrySize = 2;
 }  // namespace
 
 ScAutoRefPtr<ScOSIStringTable> ScOSIStringTable::Create(std::string_view path) {
-    const ScAutoRefPtr<ScOSIStringTable> table = new ScOSIStringTable;
+    ScAutoRefPtr<ScOSIStringTable> table = new ScOSIStringTable;
     if (table->Load(FileLoad(path))) return table;
     SrRefuseFile(path, "it is missing, cut short or damaged");
     return nullptr;

@@ -114,7 +114,7 @@ void GXCallDisplayList(const GXDisplayList& list) {
 void GXBeginDisplayList() { sRecording = true; }
 
 GXDisplayList GXEndDisplayList() {
-    const GXDisplayList list(sCommands);
+    GXDisplayList list(sCommands);
     sCommands.clear();
     sRecording = false;
     return list;

@@ -140,7 +140,7 @@ void ExpressionCompiler::Modify(const Operand& place, SeOSIOpcode operation, boo
 }
 
 TypeName ExpressionCompiler::Expression() {
-    const TypeName type = Binary(kLoosest);
+    TypeName type = Binary(kLoosest);
     if (!mTokens.Accept("?")) return type;
 
     const Label otherwise = mCode.NewLabel();
@@ -212,7 +212,7 @@ TypeName ExpressionCompiler::Unary() {
         Unary();
         mCode.Emit(opcode);
     } else {
-        const TypeName type = Load(Postfix());
+        TypeName type = Load(Postfix());
         if (!mTokens.Accept("**")) return type;
         Unary();
         mCode.Emit(kPower);

@@ -39,7 +39,7 @@ protected:
 // Gives the drawable even if it failed to load.
 template <class Drawable>
 ScAutoRefPtr<Drawable> SrNewLoaded(std::string_view name) {
-    const auto drawable = SrNew<Drawable>();
+    auto drawable = SrNew<Drawable>();
     drawable->Load(name);
     return drawable;
 }

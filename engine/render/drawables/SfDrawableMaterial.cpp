@@ -33,13 +33,13 @@ ScAutoRefPtr<ScDrawableMaterial> ScDrawableMaterial::Create(std::string_view nam
 }
 
 ScAutoRefPtr<ScDrawableMaterial> ScDrawableMaterial::Create(std::string_view name, std::uint32_t index) {
-    const auto material = SrNew<ScDrawableMaterial>();
+    auto material = SrNew<ScDrawableMaterial>();
     material->LoadIndexed(name, index);
     return material;
 }
 
 ScAutoRefPtr<ScDrawableMaterial> ScDrawableMaterial::Create(const StMaterialRecord& record) {
-    const auto material = SrNew<ScDrawableMaterial>();
+    auto material = SrNew<ScDrawableMaterial>();
     material->Build(record);
     return material;
 }

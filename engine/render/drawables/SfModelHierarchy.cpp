@@ -24,7 +24,7 @@ ScFastMatrix ReadMatrix(const ScByteReader& matrices, std::uint32_t bone) {
 
 ScAutoRefPtr<ScModelHierarchy> ScModelHierarchy::Create(std::string_view name) {
     const auto decode = [](ScByteReader& file) {
-        const auto hierarchy = SrNew<ScModelHierarchy>();
+        auto hierarchy = SrNew<ScModelHierarchy>();
         hierarchy->Load(file);
         return hierarchy;
     };

@@ -9,7 +9,7 @@ ScTextObject::ScTextObject(float x, float y, float z, ScTileFont* font, std::str
 
 ScAutoRefPtr<ScTextObject> ScTextObject::CreateTextObject(float left, float top, float right, float bottom, float z,
                                                           ScTileFont* font, std::string_view text) {
-    const auto object = SrNew<ScTextObject>(0.0f, 0.0f, z, font, text);
+    auto object = SrNew<ScTextObject>(0.0f, 0.0f, z, font, text);
     object->SetBox(left, top, right, bottom, z);
     object->mBoxFitEnabled = true;
     return object;

@@ -1,15 +1,8 @@
+#include "engine/foundation/files/SfPackFormats.h"
 #include "tools/archive/Matcher.h"
 #include "tools/archive/Packers.h"
 
 namespace tools {
-namespace {
-
-constexpr std::size_t kRingSize = 4096;
-constexpr std::size_t kMinMatch = 3;
-constexpr std::size_t kMaxMatch = 18;
-constexpr std::size_t kRingStart = kRingSize - kMaxMatch;
-
-}  // namespace
 
 Bytes PackLzss(std::span<const std::uint8_t> data) {
     Bytes packed;
@@ -25,17 +18,17 @@ Bytes PackLzss(std::span<const std::uint8_t> data) {
     };
 
     std::size_t done = 0;
-    for (const Phrase& phrase : FindPhrases(data, {kMinMatch, kMaxMatch, kRingStart})) {
+    for (const Phrase& phrase : FindPhrases(data, {kLZSSMinMatch, kLZSSMaxMatch, kLZSSRingStart})) {
         for (const std::uint8_t byte : phrase.literals) {
             beginItem(true);
             packed.push_back(byte);
         }
         if (phrase.length == 0) break;
         done += phrase.literals.size();
-        const std::size_t position = (kRingStart + done - phrase.distance) % kRingSize;
+        const std::size_t position = (kLZSSRingStart + done - phrase.distance) % kLZSSRingSize;
         beginItem(false);
         packed.push_back(static_cast<std::uint8_t>(position));
-        packed.push_back(static_cast<std::uint8_t>(position >> 8 << 4 | (phrase.length - kMinMatch)));
+        packed.push_back(static_cast<std::uint8_t>(position >> 8 << 4 | (phrase.length - kLZSSMinMatch)));
         done += phrase.length;
     }
     return packed;

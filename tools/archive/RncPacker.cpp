@@ -11,8 +11,6 @@ namespace {
 using ByteSpan = std::span<const std::uint8_t>;
 
 constexpr std::size_t kChunkSize = 0x3000;  // keeps every value of method 1 within its 15 bits
-constexpr unsigned kUnusedLeadingBits = 2;
-constexpr std::size_t kMinMatch = 2;
 
 // Bits and whole bytes in one stream. A group of bits takes its place when its first bit is written, which is when
 // the decoder will fetch it.
@@ -102,13 +100,13 @@ private:
 };
 
 void WriteHuffmanChunk(MixedStream& out, ByteSpan chunk) {
-    const std::vector<Phrase> phrases = FindPhrases(chunk, {kMinMatch, kChunkSize, kChunkSize});
+    const std::vector<Phrase> phrases = FindPhrases(chunk, {kRNCMinMatch, kChunkSize, kChunkSize});
     HuffmanTable runLengths, distances, matchLengths;
     for (const Phrase& phrase : phrases) {
         runLengths.Count(phrase.literals.size());
         if (phrase.length == 0) break;
         distances.Count(phrase.distance - 1);
-        matchLengths.Count(phrase.length - kMinMatch);
+        matchLengths.Count(phrase.length - kRNCMinMatch);
     }
     for (HuffmanTable* table : {&runLengths, &distances, &matchLengths}) table->WriteTable(out);
     out.Number(static_cast<std::uint32_t>(phrases.size()), 16);
@@ -117,7 +115,7 @@ void WriteHuffmanChunk(MixedStream& out, ByteSpan chunk) {
         out.Append(phrase.literals);
         if (phrase.length == 0) break;
         distances.WriteValue(out, phrase.distance - 1);
-        matchLengths.WriteValue(out, phrase.length - kMinMatch);
+        matchLengths.WriteValue(out, phrase.length - kRNCMinMatch);
     }
 }
 
@@ -136,7 +134,7 @@ constexpr FixedCode kDistanceHighs[] = {{0b0, 1},      {0b110, 3},    {0b1000, 4
                                         {0b101000, 6}, {0b101001, 6}, {0b101100, 6}, {0b101101, 6},
                                         {0b111000, 6}, {0b111001, 6}, {0b111100, 6}, {0b111101, 6}};
 constexpr std::size_t kLongestShortMatch = 8;
-constexpr MatchLimits kFixedCodeLimits = {kMinMatch, kLongestShortMatch + 255, std::size(kDistanceHighs) << 8};
+constexpr MatchLimits kFixedCodeLimits = {kRNCMinMatch, kLongestShortMatch + 255, std::size(kDistanceHighs) << 8};
 
 void Write(MixedStream& out, FixedCode code) { out.Code(code.bits, code.length); }
 
@@ -158,12 +156,12 @@ void WriteFixedLiterals(MixedStream& out, ByteSpan literals) {
 
 void WriteFixedMatch(MixedStream& out, const Phrase& match) {
     if (match.length <= kLongestShortMatch) {
-        Write(out, kShortMatches[match.length - kMinMatch]);
+        Write(out, kShortMatches[match.length - kRNCMinMatch]);
     } else {
         Write(out, kLongMatchOrChunkEnd);
         out.Byte(match.length - kLongestShortMatch);
     }
-    if (match.length > kMinMatch) Write(out, kDistanceHighs[(match.distance - 1) >> 8]);
+    if (match.length > kRNCMinMatch) Write(out, kDistanceHighs[(match.distance - 1) >> 8]);
     out.Byte(match.distance - 1);
 }
 
@@ -179,7 +177,7 @@ void WriteFixedChunk(MixedStream& out, ByteSpan chunk, bool moreFollow) {
 
 Bytes PackChunks(ByteSpan data, RncMethod method) {
     MixedStream out(method);
-    out.Number(0, kUnusedLeadingBits);
+    out.Number(0, kRNCUnusedLeadingBits);
     while (!data.empty()) {
         const ByteSpan chunk = data.first(std::min(data.size(), kChunkSize));
         data = data.subspan(chunk.size());

@@ -4,20 +4,20 @@
 // The ring holds nothing but recent output, so matches are copied from the output itself and no ring is kept.
 #include <cstring>
 
+#include "engine/foundation/files/SfPackFormats.h"
 #include "engine/foundation/files/SfUnpack.h"
 
 namespace {
 
-constexpr std::ptrdiff_t kRingSize = 4096;
-constexpr std::ptrdiff_t kMinMatch = 3;
-constexpr std::ptrdiff_t kMaxMatch = 18;
-constexpr std::ptrdiff_t kRingStart = kRingSize - kMaxMatch;  // where the first byte of output goes
-constexpr unsigned kFlagsEndMark = 0x100;                     // rides above the flags; alone, they are used up
+constexpr unsigned kFlagsEndMark = 0x100;     // rides above the flags; alone, they are used up
+constexpr unsigned kPositionHighBits = 0xF0;  // of a match's second byte; its low byte is the first
+constexpr unsigned kPositionHighShift = 4;
+constexpr unsigned kLengthBits = 0x0F;
 
 // Before the first byte of output, the ring is spaces up to its start and zeros from there on.
 std::uint8_t ByteAt(const std::uint8_t* output, std::ptrdiff_t index) {
     if (index >= 0) return output[index];
-    return index >= -kRingStart ? ' ' : 0;
+    return index >= -kLZSSRingStart ? ' ' : 0;
 }
 
 }  // namespace
@@ -37,16 +37,16 @@ std::optional<std::size_t> DecodeLZSS(std::span<const std::uint8_t> source, std:
                 continue;
             }
             if (inEnd - in < 2) return written;
-            const std::ptrdiff_t position = in[0] | (in[1] & 0xF0) << 4;
-            const std::ptrdiff_t length = (in[1] & 0x0F) + kMinMatch;
+            const std::ptrdiff_t position = in[0] | (in[1] & kPositionHighBits) << kPositionHighShift;
+            const std::ptrdiff_t length = (in[1] & kLengthBits) + kLZSSMinMatch;
             in += 2;
             if (length > capacity - written) return std::nullopt;
 
-            const std::ptrdiff_t distance = ((kRingStart + written - position - 1) & (kRingSize - 1)) + 1;
+            const std::ptrdiff_t distance = ((kLZSSRingStart + written - position - 1) & (kLZSSRingSize - 1)) + 1;
             const std::ptrdiff_t from = written - distance;
-            if (from >= 0 && distance >= kMaxMatch && capacity - written >= kMaxMatch) {
+            if (from >= 0 && distance >= kLZSSMaxMatch && capacity - written >= kLZSSMaxMatch) {
                 // A fixed size is far quicker to copy; what follows overwrites the excess.
-                std::memcpy(out + written, out + from, kMaxMatch);
+                std::memcpy(out + written, out + from, kLZSSMaxMatch);
             } else {
                 for (std::ptrdiff_t i = 0; i < length; ++i) out[written + i] = ByteAt(out, from + i);
             }

@@ -4,15 +4,13 @@
 #include <array>
 
 #include "engine/foundation/core/SfByteReader.h"
+#include "engine/foundation/files/SfPackFormats.h"
 #include "engine/foundation/files/SfUnpack.h"
 
 namespace {
 
 constexpr std::array<std::uint8_t, 3> kSignature = {'R', 'N', 'C'};
 constexpr std::size_t kHeaderSize = 18;
-constexpr unsigned kUnusedLeadingBits = 2;
-
-enum class SeMethod : std::uint8_t { kStored, kHuffman, kFixedCodes };
 
 // The input and output of one unpacking. A step outside either fails it for good.
 class ScStreams {
@@ -72,7 +70,7 @@ public:
     explicit ScMethod1(ScStreams& streams) : mStreams(streams) {}
 
     void Unpack() {
-        InputBits(kUnusedLeadingBits);
+        InputBits(kRNCUnusedLeadingBits);
         while (mStreams.WantsMore()) UnpackChunk();
     }
 
@@ -81,7 +79,6 @@ private:
     static constexpr unsigned kCodeLengthBits = 4;
     static constexpr unsigned kMaxCodeLength = 15;
     static constexpr unsigned kRunCountBits = 16;
-    static constexpr std::uint32_t kMinMatch = 2;
 
     struct StCode {
         std::uint32_t bits = 0;
@@ -97,7 +94,7 @@ private:
             mStreams.CopyLiterals(InputValue(runLengths));
             if (runs == 1) break;
             const std::uint32_t distance = InputValue(distances) + 1;
-            mStreams.CopyMatch(distance, InputValue(matchLengths) + kMinMatch);
+            mStreams.CopyMatch(distance, InputValue(matchLengths) + kRNCMinMatch);
         }
     }
 
@@ -162,7 +159,7 @@ public:
     explicit ScMethod2(ScStreams& streams) : mStreams(streams) {}
 
     void Unpack() {
-        InputBits(kUnusedLeadingBits);
+        InputBits(kRNCUnusedLeadingBits);
         while (mStreams.WantsMore()) {
             if (!InputBit()) {  // 0
                 mStreams.CopyLiterals(1);
@@ -247,17 +244,17 @@ private:
 SeRNCResult UnpackRNC(std::span<const std::uint8_t> source, std::span<std::uint8_t> dest, std::endian sizeOrder) {
     ScByteReader header(source, sizeOrder);
     if (!std::ranges::equal(header.Bytes(kSignature.size()), kSignature)) return SeRNCResult::kNotRNC;
-    const auto method = static_cast<SeMethod>(header.U8());
-    if (method > SeMethod::kFixedCodes) return SeRNCResult::kUnknownMethod;
+    const auto method = static_cast<SeRNCMethod>(header.U8());
+    if (method > SeRNCMethod::kFixedCodes) return SeRNCResult::kUnknownMethod;
     const std::uint32_t unpackedSize = header.U32();
     if (source.size() < kHeaderSize || unpackedSize != dest.size()) return SeRNCResult::kDamaged;
     if (dest.empty()) return SeRNCResult::kOk;
 
     ScStreams streams(source.subspan(kHeaderSize), dest);
     switch (method) {
-    case SeMethod::kStored: streams.CopyLiterals(dest.size()); break;
-    case SeMethod::kHuffman: ScMethod1(streams).Unpack(); break;
-    case SeMethod::kFixedCodes: ScMethod2(streams).Unpack(); break;
+    case SeRNCMethod::kStored: streams.CopyLiterals(dest.size()); break;
+    case SeRNCMethod::kHuffman: ScMethod1(streams).Unpack(); break;
+    case SeRNCMethod::kFixedCodes: ScMethod2(streams).Unpack(); break;
     }
     return streams.Failed() ? SeRNCResult::kDamaged : SeRNCResult::kOk;
 }

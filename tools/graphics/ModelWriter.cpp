@@ -4,26 +4,19 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/render/drawables/SfModelFormat.h"
+#include "platform/GXGeometry.h"
+
 namespace tools {
 namespace {
 
-constexpr std::uint32_t kGroupMarker = 0xDEADBEEF;
-constexpr std::uint32_t kListMarker = 0xBAADF00D;
-constexpr std::uint32_t kArraysMarker = 0xBEEFFEED;
-constexpr std::size_t kRecordSize = 8;
-constexpr std::uint32_t kMatrixIndexFlag = 0x100;
-
-constexpr std::size_t kMaxGroups = 24;
-constexpr std::size_t kMaxBonesInGroup = 10;
-constexpr std::size_t kMaxListsInGroup = 50;
+constexpr std::size_t kMaxBonesInGroup = kGXMatrixSlotCount;
 constexpr std::size_t kMaxTrianglesInDraw = 0xFFFF / 3;
 // The loader looks for markers among the display lists' bytes too; indices below this cannot spell one.
 constexpr std::size_t kMaxArrayElements = 0xAD00;
 
-constexpr std::uint8_t kDrawTriangles = 0x90;
+constexpr auto kDrawTriangles = static_cast<std::uint8_t>(GXPrimitive::kTriangles);
 constexpr std::uint8_t kRowsInMatrix = 3;
-
-enum class Attribute : std::uint32_t { kPosition = 0, kNormal = 1, kColor = 2, kTexCoord = 4 };
 
 // The triangles that are drawn with one palette of matrices.
 struct Group {
@@ -40,7 +33,7 @@ struct Group {
 
     bool HasRoomFor(const Triangle& triangle) const {
         return BonesWith(triangle).size() <= kMaxBonesInGroup &&
-               (byMaterial.size() < kMaxListsInGroup || byMaterial.contains(triangle.material));
+               (byMaterial.size() < kMaxListsInModelGroup || byMaterial.contains(triangle.material));
     }
 };
 
@@ -52,7 +45,7 @@ std::vector<Group> MakeGroups(const Mesh& mesh) {
         group.bones = group.BonesWith(triangle);
         group.byMaterial[triangle.material].push_back(&triangle);
     }
-    if (groups.empty() || groups.size() > kMaxGroups) throw std::length_error("a model has 1 to 24 groups");
+    if (groups.empty() || groups.size() > kMaxModelGroups) throw std::length_error("a model has 1 to 24 groups");
     return groups;
 }
 
@@ -70,11 +63,11 @@ public:
     }
 
     template <typename WriteValue>
-    void Write(ByteWriter& out, Attribute attribute, WriteValue writeValue) const {
+    void Write(ByteWriter& out, SeVertexArray attribute, WriteValue writeValue) const {
         ByteWriter data(std::endian::big);
         for (const Value& value : mValues) writeValue(data, value);
         out.U32(static_cast<std::uint32_t>(attribute)).U32(data.Size() / mValues.size()).U32(mValues.size()).U32(0);
-        out.Append(data.Data()).Align(kRecordSize);
+        out.Append(data.Data()).Align(kModelRecordSize);
     }
 
 private:
@@ -88,11 +81,11 @@ public:
     ModelWriter(VertexColors colors, bool skinned) : mColors(colors), mSkinned(skinned) {}
 
     Bytes Write(const std::vector<Group>& groups) {
-        mOut.U32(VertexFormat()).U32(mSkinned ? kMatrixIndexFlag : 0);
+        mOut.U32(VertexFormat()).U32(mSkinned ? kModelMatrixIndexFlag : 0);
         for (const Group& group : groups) {
-            mOut.U32(kGroupMarker).U32(group.bones.size());
+            mOut.U32(static_cast<std::uint32_t>(SeModelMarker::kGroup)).U32(group.bones.size());
             for (std::uint8_t bone : group.bones) mOut.U16(bone);
-            mOut.Align(kRecordSize);
+            mOut.Align(kModelRecordSize);
             for (const auto& [material, triangles] : group.byMaterial) WriteList(group, material, triangles);
         }
         WriteArrays();
@@ -104,14 +97,14 @@ private:
     bool HasColors() const { return mColors != VertexColors::kNone; }
 
     void WriteList(const Group& group, std::uint8_t material, const std::vector<const Triangle*>& triangles) {
-        mOut.U32(kListMarker).U32(material);
+        mOut.U32(static_cast<std::uint32_t>(SeModelMarker::kList)).U32(material);
         for (std::size_t i = 0; i < triangles.size(); ++i) {
             if (i % kMaxTrianglesInDraw == 0) {
                 mOut.U8(kDrawTriangles | VertexFormat()).U16(3 * std::min(kMaxTrianglesInDraw, triangles.size() - i));
             }
             for (const Vertex& vertex : triangles[i]->corners) WriteVertex(group, vertex);
         }
-        mOut.Align(kRecordSize);
+        mOut.Align(kModelRecordSize);
     }
 
     void WriteVertex(const Group& group, const Vertex& vertex) {
@@ -122,16 +115,16 @@ private:
     }
 
     void WriteArrays() {
-        mOut.U32(kArraysMarker).U32(HasColors() ? 4 : 3);
-        mPositions.Write(mOut, Attribute::kPosition, WriteVector);
-        mNormals.Write(mOut, Attribute::kNormal, WriteVector);
+        mOut.U32(static_cast<std::uint32_t>(SeModelMarker::kArrays)).U32(HasColors() ? 4 : 3);
+        mPositions.Write(mOut, SeVertexArray::kPosition, WriteVector);
+        mNormals.Write(mOut, SeVertexArray::kNormal, WriteVector);
         if (HasColors()) {
-            mVertexColors.Write(mOut, Attribute::kColor, [this](ByteWriter& out, Color color) {
+            mVertexColors.Write(mOut, SeVertexArray::kColor, [this](ByteWriter& out, Color color) {
                 out.U8(color.r).U8(color.g).U8(color.b);
                 if (mColors == VertexColors::kRGBA) out.U8(color.a);
             });
         }
-        mTexCoords.Write(mOut, Attribute::kTexCoord, [](ByteWriter& out, Vector2 uv) { out.F32(uv.x).F32(uv.y); });
+        mTexCoords.Write(mOut, SeVertexArray::kTexCoord, [](ByteWriter& out, Vector2 uv) { out.F32(uv.x).F32(uv.y); });
     }
 
     VertexColors mColors;

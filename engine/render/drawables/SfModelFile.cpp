@@ -1,26 +1,11 @@
 #include "engine/render/drawables/SfModelFile.h"
 
 #include "engine/foundation/files/SfDecodeFile.h"
+#include "engine/render/drawables/SfModelFormat.h"
 #include "engine/render/driver/SfDrawableContext.h"
 
 namespace {
 
-// After its header, a model is a run of records of two words. Those that start with no marker are display-list bytes.
-constexpr std::size_t kRecordSize = 8;
-
-enum class SeMarker : std::uint32_t {
-    kGroup = 0xDEADBEEF,   // with the number of 16-bit bone indices that follow
-    kList = 0xBAADF00D,    // with its material; the list runs up to the next marker
-    kArrays = 0xBEEFFEED,  // with the number of vertex arrays that follow; ends the last group
-};
-
-// The numbers between and after these are a second colour and more texture coordinates, which no vertex indexes.
-enum class SeVertexArray : std::uint32_t { kPosition = 0, kNormal = 1, kColor = 2, kTexCoord = 4 };
-
-constexpr std::uint32_t kMatrixIndexFlag = 0x100;
-
-constexpr std::size_t kMaxGroups = 24;
-constexpr std::size_t kMaxListsInGroup = 50;
 constexpr std::uint32_t kMaxArrays = 9;
 
 ScPoint2d ReadTexCoord(ScByteReader& element) { return {element.F32(), element.F32()}; }
@@ -36,8 +21,8 @@ public:
 
     std::optional<StModelGeometry> Decode() {
         mModel.hasColorAlpha = mFile.U32() == kVertexFormatRGBA;
-        mModel.skinned = (mFile.U32() & kMatrixIndexFlag) != 0;
-        while (mFile.Ok() && mFile.Remaining() >= kRecordSize) ReadRecord();
+        mModel.skinned = (mFile.U32() & kModelMatrixIndexFlag) != 0;
+        while (mFile.Ok() && mFile.Remaining() >= kModelRecordSize) ReadRecord();
         if (!mFile.Ok() || mPlace != SePlace::kAfterArrays) return std::nullopt;
         return std::move(mModel);
     }
@@ -47,23 +32,23 @@ public:
 private:
     enum class SePlace { kStart, kInGroup, kAfterArrays };
 
-    static bool IsMarker(SeMarker word) {
-        return word == SeMarker::kGroup || word == SeMarker::kList || word == SeMarker::kArrays;
+    static bool IsMarker(SeModelMarker word) {
+        return word == SeModelMarker::kGroup || word == SeModelMarker::kList || word == SeModelMarker::kArrays;
     }
 
     void ReadRecord() {
-        const SeMarker marker{mFile.U32()};
+        const SeModelMarker marker{mFile.U32()};
         const std::uint32_t value = mFile.U32();
         switch (marker) {
-        case SeMarker::kGroup: return ReadGroup(value);
-        case SeMarker::kList: return ReadList(static_cast<std::uint8_t>(value));
-        case SeMarker::kArrays: return ReadArrays(value);
+        case SeModelMarker::kGroup: return ReadGroup(value);
+        case SeModelMarker::kList: return ReadList(static_cast<std::uint8_t>(value));
+        case SeModelMarker::kArrays: return ReadArrays(value);
         }
     }
 
     void ReadGroup(std::uint32_t boneCount) {
         mTooManyBones = boneCount > kGXMatrixSlotCount;
-        if (mTooManyBones || mModel.groups.size() == kMaxGroups) return mFile.Fail();
+        if (mTooManyBones || mModel.groups.size() == kMaxModelGroups) return mFile.Fail();
         mModel.groups.emplace_back().bones = mFile.Array(boneCount, sizeof(std::uint16_t), ReadBoneIndex);
         SkipPadding();
         mPlace = SePlace::kInGroup;
@@ -72,9 +57,11 @@ private:
     static std::uint16_t ReadBoneIndex(ScByteReader& element) { return element.U16(); }
 
     void ReadList(std::uint8_t material) {
-        if (mPlace != SePlace::kInGroup || mModel.groups.back().lists.size() == kMaxListsInGroup) return mFile.Fail();
+        if (mPlace != SePlace::kInGroup || mModel.groups.back().lists.size() == kMaxListsInModelGroup)
+            return mFile.Fail();
         std::size_t size = 0;
-        while (mFile.Ok() && !IsMarker(SeMarker{mFile.At(mFile.Position() + size).U32()})) size += kRecordSize;
+        while (mFile.Ok() && !IsMarker(SeModelMarker{mFile.At(mFile.Position() + size).U32()}))
+            size += kModelRecordSize;
         mModel.groups.back().lists.push_back({material, GXDisplayList(std::as_bytes(mFile.Bytes(size)))});
     }
 
@@ -103,7 +90,7 @@ private:
 
     // The file may end without it.
     void SkipPadding() {
-        while (!mFile.AtEnd() && mFile.Position() % kRecordSize != 0) mFile.Skip(1);
+        while (!mFile.AtEnd() && mFile.Position() % kModelRecordSize != 0) mFile.Skip(1);
     }
 
     ScByteReader mFile;

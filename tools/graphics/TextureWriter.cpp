@@ -1,15 +1,16 @@
 #include "tools/graphics/TextureWriter.h"
 
+#include "engine/render/drawables/SfTextureFormat.h"
+
 namespace tools {
 namespace {
 
-constexpr std::uint32_t kVersion = 2142000;
 constexpr std::uint32_t kLinearFilter = 1;
 constexpr std::uint32_t kDataAlignment = 32;
 
 // The headers follow one another; the palette's is left blank when there is no palette.
 constexpr std::uint32_t kDescriptorOffset = 12;
-constexpr std::uint32_t kTextureHeaderOffset = 20;
+constexpr std::uint32_t kTextureHeaderOffset = kDescriptorOffset + kTextureDescriptorSize;
 constexpr std::uint32_t kPaletteHeaderOffset = 56;
 constexpr std::uint32_t kTilesOffset = 96;
 
@@ -20,8 +21,8 @@ Bytes WriteTexture(const Image& image, const TextureOptions& options) {
     const bool indexed = !texels.palette.empty();
 
     ByteWriter out(std::endian::big);
-    out.U32(kVersion).U32(1).U32(kDescriptorOffset);
-    out.U32(kTextureHeaderOffset).U32(indexed ? kPaletteHeaderOffset : 0);
+    out.U32(kTexturePaletteVersion).U32(1).U32(kDescriptorOffset);
+    out.U32(kTextureHeaderOffset).U32(indexed ? kPaletteHeaderOffset : kNoTextureHeader);
 
     out.U16(image.Height()).U16(image.Width()).U32(static_cast<std::uint32_t>(options.format)).U32(kTilesOffset);
     out.U32(static_cast<std::uint32_t>(options.wrapS)).U32(static_cast<std::uint32_t>(options.wrapT));

@@ -4,6 +4,7 @@
 
 #include "engine/foundation/files/SfDecodeFile.h"
 #include "engine/render/drawables/SfResourceCache.h"
+#include "engine/render/drawables/SfTextureFormat.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "platform/GX.h"
 #include "platform/OS.h"
@@ -13,10 +14,7 @@ namespace {
 constexpr std::string_view kInterfaceFolder = "KTL/interface/";
 constexpr std::string_view kStandInTexture = "Data/face4.mtl";
 
-constexpr std::uint32_t kPaletteVersion = 2142000;
 constexpr std::uint32_t kMaxDescriptors = 0xFFFF;
-constexpr std::size_t kDescriptorSize = 8;
-constexpr std::uint32_t kNoHeader = 0;
 
 constexpr float kCellSize = 1.0f / 8;
 
@@ -58,17 +56,17 @@ void ReadColorTable(ScByteReader header, GXTexImage& image) {
 // The image points into the file.
 GXTexImage ReadFirstImage(ScByteReader& file) {
     const std::uint32_t version = file.U32();
-    if (file.Ok() && version != kPaletteVersion) OSPanic("invalid version number for texture palette");
+    if (file.Ok() && version != kTexturePaletteVersion) OSPanic("invalid version number for texture palette");
 
     const std::uint32_t descriptorCount = file.U32();
     ScByteReader descriptors = file.At(file.U32());
-    descriptors.Require(descriptorCount, kDescriptorSize);
+    descriptors.Require(descriptorCount, kTextureDescriptorSize);
     const std::uint32_t textureHeader = descriptors.U32();
     const std::uint32_t colorTableHeader = descriptors.U32();
-    if (descriptorCount == 0 || descriptorCount > kMaxDescriptors || textureHeader == kNoHeader) file.Fail();
+    if (descriptorCount == 0 || descriptorCount > kMaxDescriptors || textureHeader == kNoTextureHeader) file.Fail();
 
     GXTexImage image = ReadTextureHeader(file.At(textureHeader));
-    if (colorTableHeader != kNoHeader) ReadColorTable(file.At(colorTableHeader), image);
+    if (colorTableHeader != kNoTextureHeader) ReadColorTable(file.At(colorTableHeader), image);
     return image;
 }
 

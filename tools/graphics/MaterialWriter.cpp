@@ -6,15 +6,14 @@ namespace tools {
 namespace {
 
 constexpr std::size_t kMaxMaterials = 255;
-constexpr std::size_t kMaxNameLength = 31;
 
 // Here and in the headers, the runs of zeros are fields that the engine does not read.
 void WriteLayer(ByteWriter& out, const MaterialLayer& layer) {
     out.Zeros(12).U32(static_cast<std::uint32_t>(layer.mode));
     out.Zeros(28).F32(layer.scroll.x).F32(layer.scroll.y);
     out.Zeros(12).F32(layer.offset.x).F32(layer.offset.y).F32(layer.offset.z);
-    out.Zeros(28).F32(layer.alpha).U32(layer.additive ? 0 : 1);
-    out.FixedText(layer.texture, kMaxNameLength).U8(0);
+    out.Zeros(28).F32(layer.alpha).U32(layer.additive ? kMaterialAdditiveBlend : kMaterialNormalBlend);
+    out.FixedText(layer.texture, kMaterialTextureNameSize - 1).U8(0);
 }
 
 }  // namespace

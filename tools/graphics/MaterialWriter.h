@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/drawables/SfMaterialFormat.h"
 #include "tools/ByteWriter.h"
 #include "tools/graphics/Geometry.h"
 
 namespace tools {
 
 // The engine draws a model in the transparent pass when any of its layers is not opaque.
-enum class LayerMode : std::uint32_t { kTransparent = 0, kTransparentAlternative = 2, kOpaque = 3 };
+using LayerMode = SeMaterialLayerMode;
 
 struct MaterialLayer {
     std::string texture{};  // without ".mtl", relative to the folder of the ".tng" file

@@ -1,32 +1,27 @@
 #include "engine/render/drawables/SfMaterialFile.h"
 
 #include "engine/foundation/files/SfDecodeFile.h"
+#include "engine/render/drawables/SfMaterialFormat.h"
 
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 16;
 constexpr std::size_t kLayerSize = 144;
-constexpr std::size_t kTextureNameSize = 32;
-
-// Every other mode is opaque.
-enum class SeLayerMode : std::uint32_t { kTransparent = 0, kTransparentAlternative = 2 };
-
-constexpr std::uint32_t kAdditiveBlend = 0;
 
 // Here and in the material's header, what is skipped is the exporter's own.
 StMaterialLayer ReadLayer(ScByteReader& record, std::string_view folder) {
     StMaterialLayer layer;
     record.Skip(12);
-    const SeLayerMode mode{record.U32()};
-    layer.hasAlpha = mode == SeLayerMode::kTransparent || mode == SeLayerMode::kTransparentAlternative;
+    const SeMaterialLayerMode mode{record.U32()};
+    layer.hasAlpha = mode == SeMaterialLayerMode::kTransparent || mode == SeMaterialLayerMode::kTransparentAlternative;
     record.Skip(28);
     layer.scrollSpeed = {record.F32(), record.F32()};
     record.Skip(12);
     layer.offset = SrReadVector(record);
     record.Skip(28);
     layer.alpha = record.F32();
-    layer.additive = record.U32() == kAdditiveBlend;
-    layer.texture.append(folder).append(record.FixedText(kTextureNameSize));
+    layer.additive = record.U32() == kMaterialAdditiveBlend;
+    layer.texture.append(folder).append(record.FixedText(kMaterialTextureNameSize));
     return layer;
 }
 

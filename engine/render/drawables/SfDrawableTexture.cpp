@@ -16,7 +16,7 @@ constexpr std::string_view kStandInTexture = "Data/face4.mtl";
 
 constexpr std::uint32_t kMaxDescriptors = 0xFFFF;
 
-constexpr float kCellSize = 1.0f / 8;
+constexpr float kCellSize = 1.0f / ScDrawableTexture::kCellsInRow;
 
 using QuadTexCoords = std::array<ScPoint2d, 4>;
 

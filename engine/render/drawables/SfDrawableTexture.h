@@ -27,6 +27,7 @@ public:
     void Draw(ScDrawableContext& context, std::span<const ScFastMatrix> matrices, float timeStep) override;
 
     // Draws one cell of an 8 x 8 grid, counted from the top left.
+    static constexpr std::uint32_t kCellsInRow = 8;
     void Draw64th(const ScFastMatrix& matrix, std::uint32_t column, std::uint32_t row) const;
 
     // Binds the texture to map 0, to be read at the vertices' own coordinates.

@@ -7,6 +7,7 @@
 #include "engine/foundation/files/SfDecodeFile.h"
 #include "engine/foundation/math/SfAngle.h"
 #include "engine/render/drawables/SfDrawableMaterial.h"
+#include "engine/render/drawables/SfDrawableTexture.h"
 #include "engine/render/driver/SfDrawableContextGCN.h"
 #include "engine/render/driver/SfGraphicsDriver.h"
 #include "engine/render/scene/SfRenderer.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint32_t kCellsInRow = 8;
+constexpr std::uint32_t kCellsInRow = ScDrawableTexture::kCellsInRow;
 constexpr std::uint32_t kCellsInPage = kCellsInRow * kCellsInRow;
 
 void SetGlyphColor(StRGBABytes color, std::uint8_t alpha) {

@@ -1,7 +1,7 @@
 // The boss's set piece: it strides along a row of arches that fall behind it, drags a wall after itself, and between
 // strides fights the player, whom it keeps within reach. Each run is one step of all that; what falls or follows moves
 // by the run, not by the time.
-#include <cmath>
+#include <algorithm>
 #include <optional>
 
 #include "engine/foundation/math/SfRandom.h"
@@ -96,8 +96,6 @@ bool IsDown(const GcCharacter& boss) {
     const ScIdentifier move = boss.GetCurrentMove().id;
     return move == kBossDownMove || move == kFloorMove;
 }
-
-float DrawFraction() { return std::fabs(SrRandomSigned()); }
 
 void StartAllAttacks() { sBossNumTimesAttack = sBossLastNumTimesAttack = kAttacksInSeries; }
 
@@ -241,18 +239,20 @@ void GcCharacterAI::BossProcessAI(float deltaTime) {
     }
     if (sBossCurrentArch < kPastTheLastArch && !sBossArches[sBossCurrentArch]) return;
     GcCharacter& boss = *sBoss;
+    // Once the boss is at the end it strides no more, and the script may have cleared away the arches that have fallen.
     const std::optional<ScVector> step = StepBetweenArches(sBossArches, sBossCurrentArch, boss);
-    if (!step) return;
+    if (!step && !sBossDoneMoving) return;
+    const ScVector way = step.value_or(kZeroVector);
 
     const float aim = sBossCurrentArch == kPastTheLastArch ? kLastStrideAim : kStrideAim;
-    const float draw = DrawFraction();
+    const float draw = SrRandomUnit();
     BossFight({.move = boss.GetCurrentMove().id,
                .progress = progress,
-               .strideGoal = boss.GetPosition() + aim * *step,
+               .strideGoal = boss.GetPosition() + aim * way,
                .draw = draw,
                .distanceToTarget = SrDistanceBetweenPoints(target->GetPosition(), boss.GetPosition())},
               deltaTime);
-    if (!sBossDoneMoving) BossWalkAlongArches(GoalPastArch(sBossArches, sBossCurrentArch, *step));
+    if (!sBossDoneMoving) BossWalkAlongArches(GoalPastArch(sBossArches, sBossCurrentArch, way));
     LetArchesFall(sBossArches, true);
     if (sBossWall) DragWall(*sBossWall, boss);
 }

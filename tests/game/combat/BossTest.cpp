@@ -123,15 +123,17 @@ protected:
 
     static float HeardLoudness() { return Loudness(SplitChannels(platform::TakeHeardSamples()).left); }
 
-    // Each arch sinks by 3 in each run of the set piece, and shakes by up to 5 along x and z.
-    static void ExpectSinking(int framesPerRun) { ExpectSinkingFrom(0, framesPerRun); }
-    // Of those that have fallen, from the first given.
-    static void ExpectSinkingFrom(std::size_t first, int framesPerRun) {
+    // Each arch that has fallen, and that the script has not removed, sinks by 3 in each run of the set piece, and
+    // shakes by up to 5 along x and z.
+    static void ExpectSinking(int framesPerRun) {
         std::array<ScPoint3d, kNumArches> before{};
-        for (std::size_t i = first; i < kNumArches; ++i) before[i] = Arch(i).GetPosition();
+        const auto isThere = [](std::size_t i) { return GcCharacterDirector::Get(kArchIDs[i]) != nullptr; };
+        for (std::size_t i = 0; i < kNumArches; ++i) {
+            if (isThere(i)) before[i] = Arch(i).GetPosition();
+        }
         RunFrames(framesPerRun);
-        for (std::size_t i = first; i < kNumArches; ++i) {
-            if (before[i].y == 0) continue;
+        for (std::size_t i = 0; i < kNumArches; ++i) {
+            if (!isThere(i) || before[i].y == 0) continue;
             const ScVector moved = Arch(i).GetPosition() - before[i];
             EXPECT_EQ(moved.y, -3) << i;
             EXPECT_LE(std::fabs(moved.x), 5) << i;
@@ -213,12 +215,20 @@ TEST_F(Boss, PullsThePlayerBackToItsReachAndPushesThemAhead) {
     EXPECT_TRUE(Near(mPlayer->GetPosition(), behind + ScVector(200, 0, 0), 0.01f));
 }
 
+// Also without its wall, and at the end of the row without the arches that it last strode between.
 TEST_F(Boss, GoesOnWhenTheScriptRemovesAFallingArch) {
     Start();
     ASSERT_TRUE(RunUntil([] { return HasFallen(0); }));
     GcCharacterDirector::Remove(kArchIDs[0]);
+    GcCharacterDirector::Remove(kWallID);
     ASSERT_TRUE(RunUntil([] { return HasFallen(1); }));
-    ExpectSinkingFrom(1, 2);
+    ExpectSinking(2);
+
+    for (std::size_t i = 2; i < kNumArches; ++i) ASSERT_TRUE(RunUntil([&] { return HasFallen(i); })) << i;
+    GcCharacterDirector::Remove(kArchIDs[8]);
+    ExpectSinking(2);
+    GcCharacterDirector::Remove(kArchIDs[9]);
+    ExpectSinking(2);
 }
 
 TEST_F(Boss, StartsAfreshAfterACacheFlush) {

@@ -1,9 +1,12 @@
 // The boss's set piece, through the main loop: a boss, its row of arches and its wall, and a player to fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/foundation/audio/SfMultiStream.h"
+#include "engine/foundation/input/SfAIController.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/characters/director/GfCharacterGroup.h"
 #include "game/combat/ai/GfCharacterAI.h"
@@ -200,6 +203,76 @@ TEST_F(Boss, WalksItsTenArchesAndEachSinksWithDebrisAndSounds) {
     SetHealth(*mBoss, 0);
     ExpectSinking(1);
     EXPECT_EQ(debris, GcCharacterAI::GetBossDebris());
+}
+
+// Between strides it attacks in series of five, which start and end with the swipe; the three between it chooses by
+// the player's distance. Past the last arch it rests three seconds before each series.
+TEST_F(Boss, AttacksInSeriesOfFiveByThePlayersDistance) {
+    using enum GeButton;
+    struct Press {
+        int frame;
+        GeButton button;
+        float distance;  // of the player, as it chose
+    };
+    const auto mayChoose = [](float distance) -> std::vector<GeButton> {
+        if (distance < 450) return {kAttack1, kSpecial};
+        if (distance < 700) return {kJump, kBlock2, kAttack1};
+        if (distance < 1000) return {kJump, kBlock2, kAttack2};
+        return {kJump, kAttack2};
+    };
+
+    Start({kBossStartX + 300, 0, 100});
+    std::vector<Press> presses;
+    int frame = 0;
+    const auto watch = [&] {
+        const float distance = SrDistanceBetweenPoints(mBoss->GetPosition(), mPlayer->GetPosition());
+        RunFrames();
+        ++frame;
+        for (const GeButton button : {kAttack1, kAttack2, kJump, kBlock2, kSpecial}) {
+            if (mBoss->mAIController->GetButton(static_cast<std::size_t>(button)).pressed) {
+                presses.push_back({frame, button, distance});
+            }
+        }
+    };
+    while (frame < 3600 && !HasFallen(kNumArches - 1)) watch();
+    ASSERT_TRUE(HasFallen(kNumArches - 1));
+    const int endFrame = frame;
+    // Now it keeps the player near no more.
+    for (const float away : {550, 800, 1050}) {
+        mPlayer->MoveToPosition(mBoss->GetPosition() + ScVector(away, 0, 0));
+        for (int i = 0; i < 400; ++i) watch();
+    }
+
+    // A stride or a rest comes between one series and the next.
+    std::vector<std::vector<Press>> series;
+    for (const Press& press : presses) {
+        if (series.empty() || press.frame - series.back().back().frame > 8) series.emplace_back();
+        series.back().push_back(press);
+    }
+    std::array<int, 4> inBand{};
+    for (const std::vector<Press>& attacks : series) {
+        ASSERT_EQ(attacks.size(), 5u) << attacks.front().frame;
+        EXPECT_EQ(attacks.front().button, kAttack2) << attacks.front().frame;
+        EXPECT_EQ(attacks.back().button, kAttack2) << attacks.front().frame;
+        for (std::size_t i = 1; i + 1 < attacks.size(); ++i) {
+            const float distance = attacks[i].distance;
+            EXPECT_EQ(std::ranges::count(mayChoose(distance), attacks[i].button), 1) << attacks[i].frame;
+            ++inBand[distance < 450 ? 0 : distance < 700 ? 1 : distance < 1000 ? 2 : 3];
+        }
+    }
+    for (const int count : inBand) EXPECT_GE(count, 3);
+
+    // It chooses once in each of so many frames.
+    const int runFrames = series.front()[1].frame - series.front()[0].frame;
+    int rests = 0;
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        if (series[i - 1].front().frame < endFrame) continue;
+        const int rest = series[i].front().frame - series[i - 1].back().frame;
+        EXPECT_GT(rest, 3 * 60) << i;
+        EXPECT_LE(rest, 3 * 60 + 2 * runFrames) << i;
+        ++rests;
+    }
+    EXPECT_GE(rests, 4);
 }
 
 TEST_F(Boss, PullsThePlayerBackToItsReachAndPushesThemAhead) {

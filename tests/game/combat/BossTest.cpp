@@ -7,6 +7,7 @@
 
 #include "engine/foundation/audio/SfMultiStream.h"
 #include "engine/foundation/input/SfAIController.h"
+#include "game/characters/animation/GfFighterGepetto.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/characters/director/GfCharacterGroup.h"
 #include "game/combat/ai/GfCharacterAI.h"
@@ -51,6 +52,9 @@ constexpr float kBothLoudness = 10000 / 1.41421356f * kCentre;
 constexpr float kRunSpeed = 400;                // as the test fighter's move data have it
 constexpr float kRunDistance = kRunSpeed / 30;  // two frames: the boss and the player each think in every other
 
+// Down, it lies on for as long as the test wants; long enough that its progress exceeds 0.95.
+constexpr int kDownFrames = 40;
+
 // A stride steps out, strides and steps in; its attacks are presses that start nothing.
 TestCharacter BossCharacter() {
     using enum GeMoveType;
@@ -61,7 +65,9 @@ TestCharacter BossCharacter() {
     const tools::MoveTransition stop{GeKeyAction::kWalk, kBossIdle, GeButtonState::kReleased};
     boss.moves = {{.id = kBossIdle, .followUp = kBossIdle, .type = kIdle, .transitions = {setOff}},
                   {.id = kStepMove, .followUp = kStrideMove, .type = kRun, .flags = kSteered, .transitions = {stop}},
-                  {.id = kStrideMove, .followUp = kStepMove, .type = kRun, .flags = kSteered}};
+                  {.id = kStrideMove, .followUp = kStepMove, .type = kRun, .flags = kSteered},
+                  {.id = kBossDownMove, .followUp = kBossDownMove}};
+    boss.animations[kBossDownMove] = PelvisMotion({0, 0, 0}, kDownFrames);
     boss.events.clear();
     return boss;
 }
@@ -273,6 +279,46 @@ TEST_F(Boss, AttacksInSeriesOfFiveByThePlayersDistance) {
         ++rests;
     }
     EXPECT_GE(rests, 4);
+}
+
+// Knocked down, it counts its downs, and once it has lain through three it grabs the player near it, then gets up.
+// Beaten while down, it takes over its own controls to get up.
+TEST_F(Boss, GrabsAfterThreeDownsAndGetsUp) {
+    using enum GeButton;
+    Start({kBossStartX + 300, 0, 0});
+    RunFrames(8);  // standing, it learns how many downs it takes
+    mBoss->SwitchAnimation(kBossDownMove);
+    const auto isPressed = [&](GeButton button) {
+        return mBoss->mAIController->GetButton(static_cast<std::size_t>(button)).pressed;
+    };
+    struct Press {
+        GeButton button;
+        int loops;  // of the down move, before this one
+        float progress;
+    };
+    std::vector<Press> presses;
+    int loops = 0;
+    std::uint32_t lastFrame = 0;
+    for (int frame = 0; frame < 900 && presses.size() < 4; ++frame) {
+        RunFrames();
+        const std::uint32_t now = mBoss->mGepetto->GetFrame();
+        if (now < lastFrame) ++loops;
+        lastFrame = now;
+        for (const GeButton button : {kAttack1, kAttack2, kJump, kBlock2, kSpecial, kBlock1}) {
+            if (isPressed(button)) presses.push_back({button, loops, static_cast<float>(now) / kDownFrames});
+        }
+    }
+    ASSERT_EQ(presses.size(), 4u);
+    EXPECT_EQ(presses[0].button, kSpecial);
+    EXPECT_EQ(presses[0].loops, 2);
+    EXPECT_GT(presses[0].progress, 0.8f);
+    for (std::size_t i = 1; i < presses.size(); ++i) EXPECT_EQ(presses[i].button, kBlock1) << i;
+
+    mBoss->SetInputState(kNormalInput);
+    SetHealth(*mBoss, 0);
+    RunFrames();
+    EXPECT_EQ(mBoss->mMoveInterpreter->mInputState, kAIInput);
+    EXPECT_TRUE(isPressed(kBlock1));
 }
 
 TEST_F(Boss, PullsThePlayerBackToItsReachAndPushesThemAhead) {

@@ -93,4 +93,14 @@ TEST_F(SampleScreens, LeftAloneTheTitleShowsAFightUntilAButtonIsPressed) {
     EXPECT_TRUE(IsIn("kTitleState"));
 }
 
+TEST_F(SampleScreens, TheDemonstrationGoesBackToTheTitleByItselfAndComesAgain) {
+    GetToTheTitle();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(RunUntil("kAttractState", 16)) << round;
+        ASSERT_TRUE(RunUntil("kTitleState", 121)) << "the fight ends, or two minutes do";
+    }
+    EXPECT_FALSE(RunUntil("kAttractState", 14));
+    EXPECT_TRUE(RunUntil("kAttractState", 2));
+}
+
 }  // namespace

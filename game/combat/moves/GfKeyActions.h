@@ -28,22 +28,25 @@ enum class GeButton : std::uint8_t {
 inline constexpr std::size_t kNumButtons = 20;
 inline constexpr std::uint8_t kStickCentre = 127;
 
-// The buttons that a move listens to. A pair's bit enables each of its two buttons alone as well.
+constexpr std::uint32_t GrButtonBit(GeButton button) { return 1u << static_cast<std::uint32_t>(button); }
+
+// The buttons that a move listens to, each at the bit of its number. A pair's bit enables each of its two buttons alone
+// as well.
 enum class GeButtonMask : std::uint32_t {
-    kRight = 0x1,
-    kLeft = 0x2,
-    kUp = 0x4,
-    kDown = 0x8,
-    kAttack2 = 0x10,
-    kGrab = 0x20,
-    kJump = 0x40,
-    kAttack1 = 0x80,
-    kBlock1 = 0x100,
-    kBlock2 = 0x200,
-    kRecord = 0x400,
-    kSpecial = 0x800,
-    kSpare = 0x4000,
-    kStart = 0x8000,
+    kRight = GrButtonBit(GeButton::kRight),
+    kLeft = GrButtonBit(GeButton::kLeft),
+    kUp = GrButtonBit(GeButton::kUp),
+    kDown = GrButtonBit(GeButton::kDown),
+    kAttack2 = GrButtonBit(GeButton::kAttack2),
+    kGrab = GrButtonBit(GeButton::kGrab),
+    kJump = GrButtonBit(GeButton::kJump),
+    kAttack1 = GrButtonBit(GeButton::kAttack1),
+    kBlock1 = GrButtonBit(GeButton::kBlock1),
+    kBlock2 = GrButtonBit(GeButton::kBlock2),
+    kRecord = GrButtonBit(GeButton::kRecord),
+    kSpecial = GrButtonBit(GeButton::kSpecial),
+    kSpare = GrButtonBit(GeButton::kSpare),
+    kStart = GrButtonBit(GeButton::kStart),
     kAttack1AndAttack2 = 0x20000000,
     kAttack2AndGrab = 0x40000000,
     kSticks = 0x80000000,

@@ -17,26 +17,15 @@ bool ListensTo(const GcMoveListBasicEntry& move, GeButton button) {
     using enum GeButtonMask;
     const ScFlags<GeButtonMask> enabled = move.enabledButtons;
     switch (button) {
-    case GeButton::kRight: return enabled.Has(kRight);
-    case GeButton::kLeft: return enabled.Has(kLeft);
-    case GeButton::kUp: return enabled.Has(kUp);
-    case GeButton::kDown: return enabled.Has(kDown);
     case GeButton::kAttack2: return enabled.HasAny({kAttack2, kAttack1AndAttack2, kAttack2AndGrab});
     case GeButton::kGrab: return enabled.HasAny({kGrab, kAttack2AndGrab});
-    case GeButton::kJump: return enabled.Has(kJump);
     case GeButton::kAttack1: return enabled.HasAny({kAttack1, kAttack1AndAttack2});
-    case GeButton::kBlock1: return enabled.Has(kBlock1);
-    case GeButton::kBlock2: return enabled.Has(kBlock2);
-    case GeButton::kRecord: return enabled.Has(kRecord);
-    case GeButton::kSpecial: return enabled.Has(kSpecial);
-    case GeButton::kSpare: return enabled.Has(kSpare);
-    case GeButton::kStart: return enabled.Has(kStart);
     case GeButton::kStickX:
     case GeButton::kStickY:
     case GeButton::kCStickX:
     case GeButton::kCStickY: return enabled.Has(kSticks);
+    default: return enabled.Has(static_cast<GeButtonMask>(GrButtonBit(button)));
     }
-    return true;
 }
 
 }  // namespace

@@ -119,30 +119,11 @@ void OSIGcProjectileSetDestinationMotionBlur(Projectile& projectile, float durat
     projectile.SetDestination(projectile.mBlurPoint2, edge2);
 }
 
-}  // namespace
+using P = Projectile;
 
-void GcProjectile::RegisterScriptClass() {
-    using P = Projectile;
-    constexpr std::size_t kEmittersAreOptional = 3;
-
+void AddCurrentGetters(ScOSIClass<P>& projectile) {
     // clang-format off
-    ScOSIClass<P>("GcProjectile")
-        .Property<&P::mVar>("mVar")
-        .Function<&OSIGcProjectileCreate>("Create", kEmittersAreOptional)
-        .Function<&P::SetFireEmitter>("SetFireEmitter")
-        .Function<&P::SetSparkleEmitter>("SetSparkleEmitter")
-        .Function<&P::SetGlowEmitter>("SetGlowEmitter")
-        .Function<&P::InitProjectileObject>("InitProjectileObject")
-        .Function<&OSIGcProjectileCleanupProjectileObject>("CleanupProjectileObject")
-        .Function<&P::Kill>("Kill")
-        .Function<&P::AttachLight>("AttachLight")
-        .Function<&P::SetFlags>("SetFlags")
-        .Function<&P::SetTimeToDestinationState>("SetTimeToDestinationState")
-        .Function<&P::SetDestinationTarget>("SetDestinationTarget")
-        .Function<&P::CreateMotionBlur>("CreateMotionBlur")
-        .Function<&P::SetSameScaleFactor>("SetSameScaleFactor")
-        .Function<&OSIGcProjectileSetCurrentCollisionInformation>("SetCurrentCollisionInformation")
-
+    projectile
         .Components<&OSIGcProjectileGetCurrent<&P::mPreRotation, kDegrees>>(
             "GetCurrentPreRotationX", "GetCurrentPreRotationY", "GetCurrentPreRotationZ")
         .Components<&OSIGcProjectileGetCurrent<&P::mPostRotation, kDegrees>>(
@@ -166,8 +147,13 @@ void GcProjectile::RegisterScriptClass() {
         .Components<&OSIGcProjectileGetCurrent<&P::mTurbulence>>(
             "GetCurrentTurbulenceStrength", "GetCurrentTurbulenceScale", "GetCurrentTurbulenceFrequency")
         .Components<&P::GetWorldPosition>("GetCurrentWorldX", "GetCurrentWorldY", "GetCurrentWorldZ")
-        .Function<&OSIGcProjectileGetCurrentColor>("GetCurrentColor")
+        .Function<&OSIGcProjectileGetCurrentColor>("GetCurrentColor");
+    // clang-format on
+}
 
+void AddCurrentSetters(ScOSIClass<P>& projectile) {
+    // clang-format off
+    projectile
         .Function<&OSIGcProjectileSetCurrent<&P::mPreRotation, kDegrees>>("SetCurrentPreRotation")
         .Function<&OSIGcProjectileSetCurrent<&P::mPostRotation, kDegrees>>("SetCurrentPostRotation")
         .Function<&OSIGcProjectileSetCurrent<&P::mPreRotationVelocity, kDegrees>>("SetCurrentPreRotationVelocity")
@@ -185,8 +171,13 @@ void GcProjectile::RegisterScriptClass() {
         .Function<&OSIGcProjectileSetCurrent<&P::mTurbulence>>("SetCurrentTurbulence")
         .Function<&OSIGcProjectileSetCurrent<&P::mFireOffset1>>("SetCurrentFireOffset1")
         .Function<&OSIGcProjectileSetCurrent<&P::mFireOffset2>>("SetCurrentFireOffset2")
-        .Function<&OSIGcProjectileSetCurrentMotionBlur>("SetCurrentMotionBlur")
+        .Function<&OSIGcProjectileSetCurrentMotionBlur>("SetCurrentMotionBlur");
+    // clang-format on
+}
 
+void AddDestinationSetters(ScOSIClass<P>& projectile) {
+    // clang-format off
+    projectile
         .Function<&OSIGcProjectileSetDestination<&P::mPreRotation, kDegrees>>("SetDestinationPreRotation")
         .Function<&OSIGcProjectileSetDestination<&P::mPostRotation, kDegrees>>("SetDestinationPostRotation")
         .Function<&OSIGcProjectileSetDestination<&P::mPreRotationVelocity, kDegrees>>(
@@ -207,8 +198,39 @@ void GcProjectile::RegisterScriptClass() {
         .Function<&OSIGcProjectileSetDestination<&P::mTurbulence>>("SetDestinationTurbulence")
         .Function<&OSIGcProjectileSetDestination<&P::mFireOffset1>>("SetDestinationFireOffset1")
         .Function<&OSIGcProjectileSetDestination<&P::mFireOffset2>>("SetDestinationFireOffset2")
-        .Function<&OSIGcProjectileSetDestinationMotionBlur>("SetDestinationMotionBlur")
+        .Function<&OSIGcProjectileSetDestinationMotionBlur>("SetDestinationMotionBlur");
+    // clang-format on
+}
 
+}  // namespace
+
+void GcProjectile::RegisterScriptClass() {
+    constexpr std::size_t kEmittersAreOptional = 3;
+
+    // clang-format off
+    ScOSIClass<P> projectile("GcProjectile");
+    projectile
+        .Property<&P::mVar>("mVar")
+        .Function<&OSIGcProjectileCreate>("Create", kEmittersAreOptional)
+        .Function<&P::SetFireEmitter>("SetFireEmitter")
+        .Function<&P::SetSparkleEmitter>("SetSparkleEmitter")
+        .Function<&P::SetGlowEmitter>("SetGlowEmitter")
+        .Function<&P::InitProjectileObject>("InitProjectileObject")
+        .Function<&OSIGcProjectileCleanupProjectileObject>("CleanupProjectileObject")
+        .Function<&P::Kill>("Kill")
+        .Function<&P::AttachLight>("AttachLight")
+        .Function<&P::SetFlags>("SetFlags")
+        .Function<&P::SetTimeToDestinationState>("SetTimeToDestinationState")
+        .Function<&P::SetDestinationTarget>("SetDestinationTarget")
+        .Function<&P::CreateMotionBlur>("CreateMotionBlur")
+        .Function<&P::SetSameScaleFactor>("SetSameScaleFactor")
+        .Function<&OSIGcProjectileSetCurrentCollisionInformation>("SetCurrentCollisionInformation");
+    // clang-format on
+    AddCurrentGetters(projectile);
+    AddCurrentSetters(projectile);
+    AddDestinationSetters(projectile);
+    // clang-format off
+    projectile
         .Function<&OSIGcProjectileEnableMotionBlur>("EnableMotionBlur")
         .Function<&OSIGcProjectileSetMotionBlurVisible>("SetMotionBlurVisible");
     // clang-format on

@@ -128,7 +128,7 @@ bool IsInBlockMove(const GcCharacter& character) { return character.GetCurrentMo
 
 template <class Test>
 ScAutoRefPtr<ScOSIArray> CollectHits(bool includeAll, Test isHit) {
-    const auto hits = SrNew<ScOSIArray>();
+    auto hits = SrNew<ScOSIArray>();
     for (GcCharacter* character : GcCharacterDirector::sCharacters) {
         if ((includeAll || character->HasFlag(kProjectileTarget)) && isHit(*character)) {
             hits->push_back(CreateVariant(character));

@@ -20,7 +20,7 @@ void SendVertex(int index) {
 }
 
 ScAutoRefPtr<ScDrawableTexture> LoadTexture(std::string_view name) {
-    const auto texture = ScDrawableTexture::Create(name);
+    auto texture = ScDrawableTexture::Create(name);
     texture->Optimize(GrGetDrawContext());
     return texture;
 }

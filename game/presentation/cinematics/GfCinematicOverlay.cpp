@@ -50,7 +50,7 @@ std::uint8_t GetFadeLevel(const GsTimeSpan& fade, bool fadingIn, float now) {
 }
 
 ScAutoRefPtr<GcHudSprite> MakeSprite(const StTextRect& box, std::string_view texture) {
-    const auto sprite = SrNew<GcHudSprite>(box.left, box.top, box.right, box.bottom, texture);
+    auto sprite = SrNew<GcHudSprite>(box.left, box.top, box.right, box.bottom, texture);
     sprite->mTransparent = true;
     return sprite;
 }

@@ -33,7 +33,7 @@ GcBigSprite::GcBigSprite(std::string_view name, bool tiled, bool sized) : mTiles
 
 ScAutoRefPtr<GcBigSprite> GcBigSprite::Create(float width, float height, const ScPoint3d& center, std::string_view name,
                                               bool tiled, bool sized) {
-    const ScAutoRefPtr sprite(new GcBigSprite(name, tiled, sized));
+    ScAutoRefPtr sprite(new GcBigSprite(name, tiled, sized));
     sprite->mSize = {width, height};
     for (std::size_t tile = 0; tile < sprite->GetTileCount(); ++tile) {
         const ScPoint2d size = sprite->GetCell(tile).size;
@@ -45,7 +45,7 @@ ScAutoRefPtr<GcBigSprite> GcBigSprite::Create(float width, float height, const S
 
 ScAutoRefPtr<GcBigSprite> GcBigSprite::LoadHudSprite(float x1, float y1, float x2, float y2, std::string_view name,
                                                      bool tiled, bool sized) {
-    const ScAutoRefPtr sprite(new GcBigSprite(name, tiled, sized));
+    ScAutoRefPtr sprite(new GcBigSprite(name, tiled, sized));
     for (std::size_t tile = 0; tile < sprite->GetTileCount(); ++tile) {
         sprite->mHudTiles.push_back(SrNew<GcHudSprite>(x1, y1, x2, y2, name));
     }

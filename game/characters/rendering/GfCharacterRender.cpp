@@ -23,6 +23,7 @@ constexpr std::uint8_t kShadowOpacity = 0x80;
 
 // Lights shine in full on a floor of this light value or more.
 constexpr float kFullLightValue = 0.5f;
+constexpr float kBrightestFloor = 255;  // the floor's light byte that makes a value of 1
 
 // The share of the way to the floor's light value that each drawn frame covers: more for a character that moves fast.
 constexpr float kLightRateAtRest = 0.01f;
@@ -45,7 +46,7 @@ float GetFloorLightValue(const GcCharacter& character) {
     const GcBoundingPoly* floor = character.GetFloorPolygon();
     if (!floor) return kFullLightValue;
     const std::int32_t info = floor->GetBamInfo(character.GetPosition(), GeSurfaceLayer::kLight);
-    return info != GcBoundingPoly::kNoBamInfo ? static_cast<std::uint8_t>(info) / 255.0f : kFullLightValue;
+    return info != GcBoundingPoly::kNoBamInfo ? static_cast<std::uint8_t>(info) / kBrightestFloor : kFullLightValue;
 }
 
 void FollowFloorLight(GcCharacter& character) {

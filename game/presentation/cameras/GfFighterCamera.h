@@ -20,6 +20,10 @@ public:
     // Any other number acts as the first, but keeps the spline.
     enum class CameraAIModes : std::int32_t { kScriptCameraMode, kSplinePlaybackMode, kFramingMode, kDebugCameraMode };
 
+    // Where searches for the least, or with a minus the greatest, start.
+    static constexpr float kNoCosine = 1.5f;  // beyond any real one
+    static constexpr float kNoDepth = 10000;  // beyond any camera target
+
     // Each frame (GfFighterCamera.cpp).
 
     GcFighterCamera(const ScPoint3d& eye, const ScPoint3d& target, const ScVector& up, float fieldOfViewDegrees,
@@ -82,7 +86,6 @@ private:
     };
 
     static constexpr float kCameraDist = 400;  // the unit of the distances that it keeps from the fighters
-    static constexpr float kNoCosine = 1.5f;   // beyond any real one
 
     // Where the last view pass puts a point: the picture spans -1 to 1.
     static ScPoint3d Project(ScPoint3d point);

@@ -109,7 +109,7 @@ struct GcFighterCamera::Survey {
     float leastSidewaysCosine = kNoCosine;
     float greatestSidewaysCosine = -kNoCosine;
     float leastVerticalCosine = kNoCosine;
-    float nearestDepth = 10000;
+    float nearestDepth = kNoDepth;
     float furthestDepth = 0;
 };
 

@@ -40,6 +40,7 @@ constexpr float kCloseInSpeed = 600;
 constexpr float kLostPullBackShare = 0.5f;  // of that speed, with a fighter just at the edge
 constexpr float kFastestChange = 1000;
 constexpr float kFramingZoomInLimit = -10000;
+constexpr float kNoZoom = 50000;  // wider than any that fits a camera target
 
 constexpr float kWantedShare = 0.25f;  // of the zoom that is wanted, against the present one
 constexpr float kMomentum = 0.7f;
@@ -121,10 +122,10 @@ private:
 
     const ScMatrix& mView;
     Sighting mWidest;
-    float mTightestZoom = 50000;
+    float mTightestZoom = kNoZoom;
     Sighting mSteepest;
-    float mSteepestCosine = 1.5f;
-    float mNearestDepth = 10000;
+    float mSteepestCosine = GcFighterCamera::kNoCosine;
+    float mNearestDepth = GcFighterCamera::kNoDepth;
 };
 
 // Two opposite corners of a camera target's box.

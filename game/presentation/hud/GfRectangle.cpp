@@ -6,8 +6,11 @@
 
 namespace {
 
+constexpr float kFullIntensity = 255;
+
 ScRGBAFloats ToFloats(StRGBABytes color) {
-    return {color.red / 255.0f, color.green / 255.0f, color.blue / 255.0f, color.alpha / 255.0f};
+    return {color.red / kFullIntensity, color.green / kFullIntensity, color.blue / kFullIntensity,
+            color.alpha / kFullIntensity};
 }
 
 }  // namespace

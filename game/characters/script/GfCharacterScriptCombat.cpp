@@ -79,11 +79,14 @@ void GrBindCharacterMoves(GcCharacterScriptClass& binding) {
 }
 
 void GrBindCharacterCombat(GcCharacterScriptClass& binding) {
+    constexpr std::size_t kAllSevenAreOptional = 7;  // the source point counts as three
+    constexpr std::size_t kBothAreOptional = 2;
+
     binding.Function<&GcCharacter::React>("React")
-        .Function<&GcCharacter::ForceReaction>("ForceReaction", 7)
+        .Function<&GcCharacter::ForceReaction>("ForceReaction", kAllSevenAreOptional)
         .Function<&GcCharacter::Pushback>("Pushback")
-        .Function<&OSIGcCharacterSwitchCollisions<&GcCollisionPhysics::Enable>>("EnableCollisions", 2)
-        .Function<&OSIGcCharacterSwitchCollisions<&GcCollisionPhysics::Disable>>("DisableCollisions", 2)
+        .Function<&OSIGcCharacterSwitchCollisions<&GcCollisionPhysics::Enable>>("EnableCollisions", kBothAreOptional)
+        .Function<&OSIGcCharacterSwitchCollisions<&GcCollisionPhysics::Disable>>("DisableCollisions", kBothAreOptional)
         .Function<&OSIGcCharacterReverseBoundaryCollisions>("ReverseBoundaryCollisions")
         .Function<&OSIGcCharacterMakeAttackSpheresBoundingCylinders>("MakeAttackSpheresBoundingCylinders")
         .Setter<&GcCharacter::mBlockRadius>("SetBlockRadius")

@@ -5,8 +5,10 @@
 #include "game/effects/emitters/GfEmitterScript.h"
 
 void GcCGlowEmitter::RegisterScriptClass() {
+    constexpr std::size_t kLastIsOptional = 1;  // the character to follow
+
     GrEmitterClass<GcCGlowEmitter>("GcCGlowEmitter")
-        .Function<&Create>("Create", 1)
+        .Function<&Create>("Create", kLastIsOptional)
         .Function<&GcCGlowEmitter::AddPoint>("AddPoint")
         .Function<&GcCGlowEmitter::SetBehavior>("SetBehavior")
         .Function<&GcCGlowEmitter::FadeIn>("FadeIn")

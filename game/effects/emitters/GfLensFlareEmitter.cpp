@@ -22,8 +22,10 @@ constexpr float StepsFromCenter(std::int32_t index) {
 }  // namespace
 
 void GcLensFlareEmitter::RegisterScriptClass() {
+    constexpr std::size_t kLastIsOptional = 1;  // the eighth name
+
     GrEmitterClass<GcLensFlareEmitter>("GcLensFlareEmitter")
-        .Function<&Create>("Create", 1)
+        .Function<&Create>("Create", kLastIsOptional)
         .Function<&GcLensFlareEmitter::SetPosition>("SetPosition")
         .Function<&GcLensFlareEmitter::SetPositionAt>("SetPositionAt")
         .Function<&GcLensFlareEmitter::SetBehavior>("SetBehavior")

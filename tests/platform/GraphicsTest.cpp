@@ -11,12 +11,6 @@ namespace {
 
 using enum GXTevInput;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kWhite{255, 255, 255};
-
 // To a 640 x 480 screen with y down. Depth runs from 0 to 1000.
 constexpr Mtx44 kFlatProjection = {{2.f / 640, 0, 0, -1}, {0, -2.f / 480, 0, 1}, {0, 0, 2.f / 1000, -1}, {0, 0, 0, 1}};
 

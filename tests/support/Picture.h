@@ -17,6 +17,12 @@ struct Rgb {
 
 std::ostream& operator<<(std::ostream& stream, const Rgb& color);
 
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kGreen{0, 255, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+
 // Of pixels with alpha against pixels without, per colour byte.
 double MeanDifference(std::span<const std::uint8_t> rgba, std::span<const std::uint8_t> rgb);
 

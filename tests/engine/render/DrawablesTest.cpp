@@ -18,12 +18,6 @@ namespace {
 using tools::Bytes;
 using tools::Image;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kWhite{255, 255, 255};
-
 // Red and green above, blue and white below.
 Image Quarters() {
     constexpr tools::Color kColors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, tools::kWhite};

@@ -15,11 +15,6 @@ namespace {
 
 using enum SeRenderMode;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-
 // At this depth the driver's perspective makes a unit one pixel: 240 / tan(17.5°).
 constexpr float kDepth = 761.18f;
 

@@ -16,7 +16,6 @@ namespace {
 
 using enum GeCharacterFlag;
 
-constexpr Rgb kBlack{0, 0, 0};
 constexpr ScPoint3d kChest{0, 120, 25};  // on the front of a fighter at the origin
 
 // Upright, and facing ahead.

@@ -20,7 +20,6 @@ namespace {
 
 using tools::Image;
 
-constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0};
 constexpr ScIdentifier kHoldPoint = GrBoneIdentifier(GeBone::kHoldPoint);
 
 class Scenery : public WorldTest {

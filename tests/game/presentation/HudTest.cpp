@@ -13,7 +13,7 @@ namespace {
 
 using tools::Image;
 
-constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kTextGrey{191, 191, 191};
+constexpr Rgb kTextGrey{191, 191, 191};
 
 // Cells are 16 x 16, and every glyph moves the pen by 10 and the kerning of 2; a space by 6 and 2. 'A' fills its cell's
 // height, '^' only the upper half, and the two-byte character, on the second page, only the lower. A clear column keeps

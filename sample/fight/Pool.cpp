@@ -21,7 +21,7 @@ float Wave(int x, int y, float cycles) {
 
 // Pale ripples on clear water: the scenery shows through, tinted.
 Image Ripples() {
-    constexpr Color kDeep{40, 120, 140}, kCrest{190, 235, 240};
+    static constexpr Color kDeep{40, 120, 140}, kCrest{190, 235, 240};
     return Image::Generate(kTextureSize, kTextureSize, [](int x, int y) {
         const float crest = std::clamp(0.5f + 0.3f * Wave(x, y, 2) + 0.2f * Wave(y, x, 3), 0.0f, 1.0f);
         return WithAlpha(Mix(kDeep, kCrest, crest * crest), static_cast<std::uint8_t>(150 + 60 * crest));
@@ -31,7 +31,7 @@ Image Ripples() {
 // Looked up by the slope of the waves: level water takes the middle, and a wave that tilts towards the sun, which
 // stands to the left and in front, glints.
 Image Glints() {
-    constexpr Color kShade{150, 170, 185}, kGlint{255, 250, 225};
+    static constexpr Color kShade{150, 170, 185}, kGlint{255, 250, 225};
     return Image::Generate(kTextureSize, kTextureSize, [](int x, int y) {
         const float across = (static_cast<float>(x) + 0.5f) / kTextureSize - 0.5f;
         const float down = (static_cast<float>(y) + 0.5f) / kTextureSize - 0.5f;

@@ -70,6 +70,16 @@ constexpr StRGBABytes kDebrisColor{0, 0, 0, 240};
 constexpr float kDebrisSpread = 10;  // about the arch
 constexpr float kDebrisRate = 100;   // pieces a second
 constexpr float kDebrisDuration = 0.3f;
+// In units and degrees a second: pieces burst out downwards and tumble, fall as everything does, and are gone once well
+// below the floor, or after their life in seconds.
+constexpr ScVector kDebrisVelocity{0, -500, 0};
+constexpr float kDebrisVelocityVariance = 1000;
+constexpr ScVector kDebrisGravity{0, -980, 0};
+constexpr float kDebrisTumble = 100;
+constexpr float kDebrisCutOff = -2000;
+constexpr float kDebrisSideways = 0.2f;  // of the downward speed, at most
+constexpr float kDebrisLife = 5;
+constexpr float kDebrisScale = 1, kDebrisScaleVariance = 0.2f;
 constexpr const char* kArchSounds[] = {"/Sounds/jung/bax_towr_towerbreak", "/Sounds/jung/bax_towr_towercrumble"};
 
 enum class ArchFall : std::uint8_t { kStanding, kStarts, kFalling };
@@ -102,12 +112,12 @@ void StartAllAttacks() { sBossNumTimesAttack = sBossLastNumTimesAttack = kAttack
 void MakeDebrisStream() {
     sBoss3DStreamEmitter = Gc3DStreamEmitter::Create(kDebrisModel, kDebrisTexture);
     Gc3DStreamEmitter& debris = *sBoss3DStreamEmitter;
-    debris.SetVelocity({0, -500, 0}, 1000);
-    debris.SetAcceleration({0, -980, 0});
-    debris.SetAngularVelocity(kZeroVector, 100);
-    debris.SetYCutOff(-2000);
-    debris.SetSpread(0.2f);
-    debris.SetBehavior({}, 5, 1, 0.2f, kDebrisColor, kDebrisColor, 0);
+    debris.SetVelocity(kDebrisVelocity, kDebrisVelocityVariance);
+    debris.SetAcceleration(kDebrisGravity);
+    debris.SetAngularVelocity(kZeroVector, kDebrisTumble);
+    debris.SetYCutOff(kDebrisCutOff);
+    debris.SetSpread(kDebrisSideways);
+    debris.SetBehavior({}, kDebrisLife, kDebrisScale, kDebrisScaleVariance, kDebrisColor, kDebrisColor);
 }
 
 void PlaceWall(GcCharacter& wall, const GcCharacter& boss) {

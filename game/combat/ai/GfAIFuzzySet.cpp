@@ -7,6 +7,7 @@ namespace {
 constexpr float kSampleSpacing = 0.1f;
 constexpr std::size_t kSetSize = 48;  // the samples, and room for a centroid
 constexpr std::size_t kRuleSize = 12;
+constexpr std::size_t kRuleSetUnread = 4;  // a word before the count of rules
 
 GcFuzzySet ReadSet(ScTableReader& row) {
     GsFuzzySamples samples;
@@ -53,6 +54,6 @@ void GcFuzzySet::CalcDeFuzzy() {
 GcAIFuzzySet::GcAIFuzzySet(ScTableReader& table) : mSets(table.Array(kSetSize, ReadSet)) {}
 
 GcAIRuleSet::GcAIRuleSet(ScTableReader& table) {
-    table.Skip(4);
+    table.Skip(kRuleSetUnread);
     mRules = table.Array(kRuleSize, ReadRule);
 }

@@ -9,12 +9,13 @@ namespace {
 
 constexpr std::size_t kPortalSize = 48;
 constexpr std::size_t kMaxPortals = 200;
+constexpr std::size_t kPointPadding = 4;  // after x, y and z
 
 bool IsNode(std::int32_t number) { return number >= 0 && number < GcPathFind::kMaxNodes; }
 
 ScPoint3d ReadPaddedPoint(ScByteReader& record) {
     const ScPoint3d point = SrReadVector(record);
-    record.Skip(4);
+    record.Skip(kPointPadding);
     return point;
 }
 

@@ -12,14 +12,9 @@ constexpr int kSampleFrames = 3;
 
 std::vector<KeyPose> Sample(const std::vector<KeyPose>& keyPoses) {
     std::vector<KeyPose> samples;
-    for (std::size_t i = 1; i < keyPoses.size(); ++i) {
-        const KeyPose& from = keyPoses[i - 1];
-        const KeyPose& to = keyPoses[i];
-        for (int frame = from.frame; frame < to.frame; frame += kSampleFrames) {
-            const float progress = static_cast<float>(frame - from.frame) / (to.frame - from.frame);
-            samples.push_back({frame, Blend(from.pose, to.pose, Eased(to.ease, progress))});
-        }
-    }
+    ForEachStepBetween(keyPoses, kSampleFrames, [&](const KeyPose& from, const KeyPose& to, int frame, float share) {
+        samples.push_back({frame, Blend(from.pose, to.pose, share)});
+    });
     samples.push_back(keyPoses.back());
     return samples;
 }

@@ -12,6 +12,20 @@ enum class Ease { kSmooth, kSteady, kSpeedingUp, kSlowingDown };
 // How far along the way a move is, from 0 to 1, when the share `t` of its time has passed.
 float Eased(Ease ease, float t);
 
+// Calls `at(from, to, frame, eased share of the way)` every `step` frames from each key up to the next, the last key
+// excluded. A key needs a `frame` and an `ease`.
+template <class Key, class At>
+void ForEachStepBetween(const std::vector<Key>& keys, int step, At at) {
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const Key& from = keys[i - 1];
+        const Key& to = keys[i];
+        for (int frame = from.frame; frame < to.frame; frame += step) {
+            const float progress = static_cast<float>(frame - from.frame) / static_cast<float>(to.frame - from.frame);
+            at(from, to, frame, Eased(to.ease, progress));
+        }
+    }
+}
+
 struct KeyPose {
     int frame = 0;  // at 60 a second
     Pose pose{};

@@ -101,14 +101,10 @@ Pose Figure::ToPose() const {
 
 std::vector<KeyPose> ToKeyPoses(const Motion& motion) {
     std::vector<KeyPose> poses;
-    for (std::size_t i = 1; i < motion.size(); ++i) {
-        const KeyFigure& from = motion[i - 1];
-        const KeyFigure& to = motion[i];
-        for (int frame = from.frame; frame < to.frame; frame += kFramesBetweenPoses) {
-            const float progress = static_cast<float>(frame - from.frame) / (to.frame - from.frame);
-            poses.push_back({frame, from.figure.Towards(to.figure, Eased(to.ease, progress)).ToPose(), Ease::kSteady});
-        }
-    }
+    const auto between = [&](const KeyFigure& from, const KeyFigure& to, int frame, float share) {
+        poses.push_back({frame, from.figure.Towards(to.figure, share).ToPose(), Ease::kSteady});
+    };
+    ForEachStepBetween(motion, kFramesBetweenPoses, between);
     poses.push_back({motion.back().frame, motion.back().figure.ToPose(), Ease::kSteady});
     return poses;
 }

@@ -65,8 +65,11 @@ Signal Saw(Glide pitch, float length) {
 }
 
 Signal Noise(float length) {
+    // A linear congruential generator, modulo 2 to the 32.
+    constexpr std::uint32_t kMultiplier = 1664525;
+    constexpr std::uint32_t kIncrement = 1013904223;
     return Transform(Signal(SamplesIn(length)), [state = std::uint32_t{1}](float, float) mutable {
-        state = state * 1664525 + 1013904223;
+        state = state * kMultiplier + kIncrement;
         return static_cast<float>(static_cast<std::int32_t>(state)) / static_cast<float>(INT32_MAX);
     });
 }

@@ -105,7 +105,8 @@ private:
         }
     }
 
-    Ember mEmbers[140];
+    static constexpr int kEmbers = 140;
+    Ember mEmbers[kEmbers];
 };
 
 // The alpha of a picture, smeared along its rows and turned on its side: twice makes a blur.
@@ -125,11 +126,12 @@ class Title {
 public:
     Title() {
         constexpr int kLetterSize = 68, kMargin = 12, kBlurReach = 6, kMiddleY = 200;
+        constexpr int kBlurPasses = 4;  // two blurs, for a soft edge
         const Image word = Typeface(Typeface::Style::kSerifBold, kLetterSize).Render("Emberquillon");
         Image letters(word.Width() + 2 * kMargin, word.Height() + 2 * kMargin);
         letters.Paste(word, kMargin, kMargin);
         Image halo = letters;
-        for (int pass = 0; pass < 4; ++pass) halo = SmearAndTranspose(halo, kBlurReach);
+        for (int pass = 0; pass < kBlurPasses; ++pass) halo = SmearAndTranspose(halo, kBlurReach);
 
         const int left = (kWidth - letters.Width()) / 2;
         const int top = kMiddleY - letters.Height() / 2;

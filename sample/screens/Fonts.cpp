@@ -50,8 +50,9 @@ Image Spread(const Image& ink, bool diagonally) {
     for (int y = 0; y < ink.Height(); ++y) {
         for (int x = 0; x < ink.Width(); ++x) {
             const std::uint8_t cover = ink.At(x, y).a;
-            for (int neighbour = 0; cover > 0 && neighbour < 9; ++neighbour) {
-                const int right = neighbour % 3, down = neighbour / 3;
+            constexpr int kSide = 3;  // of the square of pixels round this one
+            for (int neighbour = 0; cover > 0 && neighbour < kSide * kSide; ++neighbour) {
+                const int right = neighbour % kSide, down = neighbour / kSide;
                 if (!diagonally && right != 1 && down != 1) continue;
                 std::uint8_t& there = spread.At(x + right, y + down).a;
                 there = std::max(there, cover);

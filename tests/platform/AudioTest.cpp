@@ -71,7 +71,7 @@ TEST(AuxiliaryMemory, KeepsWhatFitsAndCompletesEveryTransfer) {
 
 TEST(SoundFile, HasThePublicLayout) {
     // Fifteen samples: a whole block, and one more at nibble 18.
-    const Bytes file = tools::WriteDsp(Tone(440, 15, 22050), 22050);
+    const Bytes file = DspTone(440, 15, 22050);
     ASSERT_EQ(file.size(), kDspHeaderSize + 16);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 34),
               (Bytes{0, 0, 0, 15, 0, 0, 0,  19, 0, 0, 0x56, 0x22, 0, 0, 0, 0,    0,

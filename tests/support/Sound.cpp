@@ -10,6 +10,7 @@
 #include "platform/audio/Speakers.h"
 #include "platform/system/Clock.h"
 #include "tests/support/TempFolder.h"
+#include "tools/audio/SoundWriter.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ tools::Samples Tone(float hertz, std::size_t count, std::uint32_t rate, float am
         samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(step * static_cast<double>(i))));
     }
     return samples;
+}
+
+tools::Bytes DspTone(float hertz, std::size_t count, std::uint32_t rate, float amplitude) {
+    return tools::WriteDsp(Tone(hertz, count, rate, amplitude), rate);
 }
 
 tools::StereoSamples Hear(std::uint32_t milliseconds) {

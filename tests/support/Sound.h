@@ -5,6 +5,8 @@
 #include "tools/audio/AdpcmEncoder.h"
 
 tools::Samples Tone(float hertz, std::size_t count, std::uint32_t rate, float amplitude = 16000);
+// The same as a sound file.
+tools::Bytes DspTone(float hertz, std::size_t count, std::uint32_t rate, float amplitude = 16000);
 
 // Waits as the game would, and returns what the speakers played meanwhile, at 48000 Hz. The time should be a multiple
 // of 5. Call platform::StartListening, or this, before the sound starts.

@@ -19,7 +19,6 @@
 #include "tests/game/support/WorldTest.h"
 #include "tests/support/Sound.h"
 #include "tools/archive/UfsWriter.h"
-#include "tools/audio/SoundWriter.h"
 #include "tools/graphics/ModelFiles.h"
 
 namespace {
@@ -76,7 +75,7 @@ TestCharacter Piece(ScIdentifier id) { return {.id = id, .mesh = tools::Box({40,
 
 tools::Bytes Tone(float hertz, float amplitude) {
     constexpr std::uint32_t kRate = 32000;
-    return tools::WriteDsp(::Tone(hertz, kRate / 4, kRate, amplitude), kRate);
+    return DspTone(hertz, kRate / 4, kRate, amplitude);
 }
 
 class Boss : public WorldTest {

@@ -6,7 +6,6 @@
 #include "tests/game/support/WorldTest.h"
 #include "tests/support/Picture.h"
 #include "tests/support/Sound.h"
-#include "tools/audio/SoundWriter.h"
 #include "tools/graphics/FontWriter.h"
 #include "tools/graphics/ModelFiles.h"
 #include "tools/tables/CinematicTables.h"
@@ -204,7 +203,7 @@ TEST_F(Cinematic, ActionsOutOfRangeAreSkippedAndAnActionsEventMayStartAnother) {
 }
 
 TEST_F(Cinematic, SpeechComesFromItsFolderAndOutlastsIt) {
-    const tools::Bytes speech = tools::WriteDsp(Tone(400, 64000, 32000), 32000);
+    const tools::Bytes speech = DspTone(400, 64000, 32000);
     mDisc.AddLoose("Streams/intr/03.dsp", speech);
     Start(platform::Display::kNone);
     Play({{-1, kStartStream, {1, 3}}, {-1, kEnd}});

@@ -35,7 +35,7 @@ constexpr float kCentre = 0.707f;
 constexpr float kQuietest = 0.0562f;  // -25 dB
 
 tools::Bytes ToneFile(std::size_t samples, float amplitude = kAmplitude) {
-    return tools::WriteDsp(Tone(400, samples, 32000, amplitude), 32000);
+    return DspTone(400, samples, 32000, amplitude);
 }
 
 // A tone, and then silence up to that many bytes of samples.
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(Sound, EffectMatchesItsSourceOnceAndFreesItsSlot) {
     Start();
-    ASSERT_TRUE(Caches("slow.dsp", tools::WriteDsp(Tone(200, 1600, 16000), 16000)));
+    ASSERT_TRUE(Caches("slow.dsp", DspTone(200, 1600, 16000)));
     EXPECT_LT(ErrorFromItsStart(Hear(150).left, Tone(200, 4700, 48000), kCentre), 300);
     EXPECT_EQ(Loudness(Hear(20).left), 0);
     EXPECT_EQ(Eval(R"(Play("/any\\folder/slow"))"), 0);

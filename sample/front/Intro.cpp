@@ -105,6 +105,7 @@ private:
         }
     }
 
+private:
     static constexpr int kEmbers = 140;
     Ember mEmbers[kEmbers];
 };

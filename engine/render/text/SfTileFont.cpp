@@ -34,6 +34,8 @@ ScTileFont::ScTileFont(std::string_view name)
     : mFile(
           SrDecodeFile(ScNameString(name).append(".fnt"), std::endian::little, SrReadFontFile).value_or(StFontFile())) {
     RestoreDefaultKerning();
+    for (std::uint32_t i = 0; i < mFile.glyphs.size(); ++i) mGlyphsByCode.push_back({mFile.glyphs[i].code, i});
+    std::ranges::sort(mGlyphsByCode);
     for (std::uint32_t page = 0; page * kCellsInPage < mFile.glyphs.size(); ++page) {
         mPages.push_back(ScDrawableMaterial::Create(ScNameString(name).append(SrFormat("%u", page))));
     }
@@ -42,8 +44,8 @@ ScTileFont::ScTileFont(std::string_view name)
 ScTileFont::~ScTileFont() = default;
 
 const StGlyph* ScTileFont::FindGlyph(std::uint16_t code) const {
-    const auto glyph = std::ranges::find(mFile.glyphs, code, &StGlyph::code);
-    return glyph == mFile.glyphs.end() ? nullptr : &*glyph;
+    const auto place = std::ranges::lower_bound(mGlyphsByCode, code, {}, &StGlyphPlace::code);
+    return place == mGlyphsByCode.end() || place->code != code ? nullptr : &mFile.glyphs[place->index];
 }
 
 StGlyph* ScTileFont::FindGlyph(std::uint16_t code) {

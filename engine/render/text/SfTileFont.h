@@ -86,6 +86,14 @@ public:
 private:
     static constexpr StRGBABytes kGrey{192, 192, 192, 255};
 
+    // Text is measured and drawn a glyph at a time, every frame, so a glyph is found by its code in a sorted list.
+    struct StGlyphPlace {
+        std::uint16_t code = 0;
+        std::uint32_t index = 0;  // in the file; where codes repeat, the first one counts
+
+        auto operator<=>(const StGlyphPlace&) const = default;
+    };
+
     const StGlyph* FindGlyph(std::uint16_t code) const;
     StGlyph* FindGlyph(std::uint16_t code);
     const StGlyph* FindDrawnGlyph(std::uint16_t code) const;
@@ -99,5 +107,6 @@ private:
     void DrawGlyph(const StGlyph& glyph, ScPoint2d pen) const;
 
     StFontFile mFile;
+    ScHeapVector<StGlyphPlace> mGlyphsByCode;
     ScHeapVector<ScAutoRefPtr<ScDrawableMaterial>> mPages;
 };

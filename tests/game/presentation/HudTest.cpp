@@ -106,6 +106,7 @@ TEST_F(Hud, DrawingFollowsKerningAlternativesAndGreyButMeasuringDoesNot) {
     EXPECT_EQ(Eval(R"(gFont.GetStrLen("A A?\nAAAAAA"))"), 12 + 8 + 12 + 10);
     EXPECT_EQ(Eval("gFont.GetCharInfo(0x1F123)"), 73) << "by the low 16 bits";
     EXPECT_EQ(Eval("gFont.GetCharInfo(66)"), -1);
+    EXPECT_EQ(Eval("gFont.GetCharInfo(46)"), 2) << "the first glyph of a code that repeats";
 }
 
 TEST_F(Hud, WrappingBreaksAtSpacesThenInsideWords) {

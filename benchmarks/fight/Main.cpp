@@ -21,6 +21,7 @@
 #include "game/shell/GfAppMain.h"
 #include "game/shell/GfStartup.h"
 #include "platform/Console.h"
+#include "platform/graphics/Statistics.h"
 #include "platform/system/Device.h"
 #include "platform/system/Video.h"
 #include "tests/support/TempFolder.h"
@@ -63,11 +64,14 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024;  // ru_maxrss is in KiB
 }
 
-// The frame times of the fights. A frame in which the screen changed loads what the next one shows.
+// The frame times of the fights. A frame in which the screen changed loads what the next one shows. A frame that
+// compiles a shader or decodes a texture or a display list for the first time is steady, but counted apart.
 struct FightFrames {
     std::vector<double> steady;  // ms
     double longestLoad = 0;      // ms
-    double seconds = 0;          // of real time, loads included
+    double longestFirstUse = 0;  // ms
+    int firstUses = 0;
+    double seconds = 0;  // of real time, loads included
     int count = 0;
 };
 
@@ -83,6 +87,7 @@ FightFrames WatchFights(int fightSeconds) {
     FightFrames fights;
     std::int32_t state = SampleState();
     while (fights.count < fightSeconds * kFramesPerSecond) {
+        const platform::GraphicsStatistics before = platform::gGraphicsStatistics;
         const Clock::time_point begun = Clock::now();
         GrRunFrame();
         const double took = Milliseconds(Clock::now() - begun).count();
@@ -92,8 +97,12 @@ FightFrames WatchFights(int fightSeconds) {
         fights.seconds += took / 1000;
         if (previous != state) {
             fights.longestLoad = std::max(fights.longestLoad, took);
-        } else {
-            fights.steady.push_back(took);
+            continue;
+        }
+        fights.steady.push_back(took);
+        if (platform::gGraphicsStatistics != before) {
+            ++fights.firstUses;
+            fights.longestFirstUse = std::max(fights.longestFirstUse, took);
         }
     }
     return fights;
@@ -120,6 +129,8 @@ void Measure(const Run& run, int fightSeconds) {
                 run.name, firstFrame, firstPictureAt, fights.count, fights.count / fights.seconds);
     std::printf("%s: frame median %.3f ms, 99th percentile %.3f ms, longest %.3f ms, longest load %.3f ms\n", run.name,
                 Percentile(fights.steady, 0.5), Percentile(fights.steady, 0.99), longestSteady, fights.longestLoad);
+    std::printf("%s: %d frames first used a shader, texture or display list, the longest %.3f ms\n", run.name,
+                fights.firstUses, fights.longestFirstUse);
     std::printf("%s: peak resident %.1f MiB\n", run.name, PeakResidentMiB());
     std::fflush(nullptr);
 }

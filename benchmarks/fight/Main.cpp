@@ -2,8 +2,6 @@
 // how soon the first picture shows, and how much memory the process holds. The game is left alone at the title, so it
 // starts its demonstration fights, as a person would see them. A process is switched on only once, so each display is
 // measured in a child process of its own.
-//
-//     emberquillon_fight_benchmark [seconds of fighting]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,15 +30,16 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kDefaultFightSeconds = 120;
 constexpr std::int32_t kAttractState = 6;  // the sample's state of a demonstration fight
 
 struct Run {
     platform::Display display;
     const char* name;
+    int fightSeconds;  // of game time, through as many fights as it takes
 };
 
-constexpr Run kRuns[] = {{platform::Display::kNone, "no video"}, {platform::Display::kOffscreen, "headless"}};
+// A frame without a picture takes a fraction of a millisecond, so a rare slow one is worth the long search.
+constexpr Run kRuns[] = {{platform::Display::kNone, "no video", 600}, {platform::Display::kOffscreen, "headless", 60}};
 
 // Notes the moment that the television first shows a picture.
 class FirstPicture final : public platform::Device {
@@ -108,7 +107,7 @@ FightFrames WatchFights(int fightSeconds) {
     return fights;
 }
 
-void Measure(const Run& run, int fightSeconds) {
+void Measure(const Run& run) {
     const Clock::time_point start = Clock::now();
     const TempFolder cards;
     static FirstPicture firstPicture;
@@ -123,7 +122,7 @@ void Measure(const Run& run, int fightSeconds) {
     const double firstFrame = Milliseconds(Clock::now() - start).count();
     const double firstPictureAt = firstPicture.mShown ? Milliseconds(*firstPicture.mShown - start).count() : -1;
 
-    const FightFrames fights = WatchFights(fightSeconds);
+    const FightFrames fights = WatchFights(run.fightSeconds);
     const double longestSteady = fights.steady.empty() ? 0 : *std::ranges::max_element(fights.steady);
     std::printf("%s: first frame done %.0f ms after power-on, first picture %.0f ms; %d fight frames, %.0f a second\n",
                 run.name, firstFrame, firstPictureAt, fights.count, fights.count / fights.seconds);
@@ -137,17 +136,12 @@ void Measure(const Run& run, int fightSeconds) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int fightSeconds = argc > 1 ? std::atoi(argv[1]) : kDefaultFightSeconds;
-    if (fightSeconds <= 0) {
-        std::fputs("usage: emberquillon_fight_benchmark [seconds of fighting]\n", stderr);
-        return EXIT_FAILURE;
-    }
+int main() {
     int status = EXIT_SUCCESS;
     for (const Run& run : kRuns) {
         const pid_t child = fork();
         if (child == 0) {
-            Measure(run, fightSeconds);
+            Measure(run);
             std::_Exit(EXIT_SUCCESS);
         }
         int childStatus = 0;

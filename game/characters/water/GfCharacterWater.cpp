@@ -146,18 +146,18 @@ ScVector GcCharacterWater::GetSlope(int row, int column) const {
     constexpr float kFlatness = 1.5f;
     constexpr float kSlopeLength = 5;  // a slight tilt reaches far across the second texture
 
-    // From one neighbour to the one opposite. At an edge of the grid the nearest vertex stands in.
-    const auto across = [&](int rowStep, int columnStep) {
-        const auto at = [&](int j, int i) {
-            return mPositions[std::clamp(j, 0, mSurface.rows - 1) * mSurface.columns +
-                              std::clamp(i, 0, mSurface.columns - 1)];
-        };
-        return at(row + rowStep, column + columnStep) - at(row - rowStep, column - columnStep);
-    };
-    const ScVector east = across(0, 1);
-    const ScVector south = across(1, 0);
-    const float southEast = across(1, 1).y;
-    const float southWest = across(1, -1).y;
+    // From one neighbour to the one opposite. At an edge of the grid the nearest vertex stands in. Every vertex of the
+    // grid has its slope found in every frame, so the neighbours' rows and columns are found once.
+    const int above = std::max(row - 1, 0);
+    const int below = std::min(row + 1, mSurface.rows - 1);
+    const int left = std::max(column - 1, 0);
+    const int right = std::min(column + 1, mSurface.columns - 1);
+    const auto at = [&](int j, int i) -> const ScPoint3d& { return mPositions[j * mSurface.columns + i]; };
+
+    const ScVector east = at(row, right) - at(row, left);
+    const ScVector south = at(below, column) - at(above, column);
+    const float southEast = at(below, right).y - at(above, left).y;
+    const float southWest = at(below, left).y - at(above, right).y;
 
     const ScVector normal =
         ScVector(east.y + southEast - southWest, kFlatness * (east.x + south.z), southWest + south.y + southEast)

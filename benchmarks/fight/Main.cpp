@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/script/SfOSISystem.h"
@@ -30,7 +31,7 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kFramesPerSecond = 60;
-constexpr std::int32_t kAttractState = 6;  // the sample's state of a demonstration fight
+constexpr std::int32_t kAttractState = 6;  // game.ember's state of a demonstration fight
 
 struct Run {
     platform::Display display;
@@ -124,8 +125,9 @@ void Measure(const Run& run) {
 
     const FightFrames fights = WatchFights(run.fightSeconds);
     const double longestSteady = fights.steady.empty() ? 0 : *std::ranges::max_element(fights.steady);
-    std::printf("%s: first frame done %.0f ms after power-on, first picture %.0f ms; %d fight frames, %.0f a second\n",
-                run.name, firstFrame, firstPictureAt, fights.count, fights.count / fights.seconds);
+    std::printf("%s: first picture %.0f ms after power-on, first frame (the movie until skipped) done %.0f ms\n",
+                run.name, firstPictureAt, firstFrame);
+    std::printf("%s: %d fight frames, %.0f a second\n", run.name, fights.count, fights.count / fights.seconds);
     std::printf("%s: frame median %.3f ms, 99th percentile %.3f ms, longest %.3f ms, longest load %.3f ms\n", run.name,
                 Percentile(fights.steady, 0.5), Percentile(fights.steady, 0.99), longestSteady, fights.longestLoad);
     std::printf("%s: %d frames first used a shader, texture or display list, the longest %.3f ms\n", run.name,

@@ -60,10 +60,12 @@ void GameTest::BootScript(std::string_view script, ConsoleEvents events) {
     Start(mDisc.Add(MainOSIFile, Compile(script)).Master(), events);
 }
 
-void GameTest::BootSample(ConsoleEvents events) {
+void GameTest::BootSample(ConsoleEvents events, std::string disc) {
     mScript = R"(include "game.ember";)";
-    Start(BesideTheTests("disc"), events);
+    Start(std::move(disc), events);
 }
+
+std::string GameTest::SampleDisc() { return BesideTheTests("disc"); }
 
 void GameTest::Start(std::string disc, ConsoleEvents events) {
     gEventListener = RecordEvent;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "game/shell/GfEvents.h"
@@ -46,8 +47,9 @@ protected:
     // frame yet. The script may include the sample's files, and may leave out any entry point.
     void BootScript(std::string_view script, ConsoleEvents events = {});
     void Boot(ConsoleEvents events = {}) { BootScript("", events); }
-    // With the sample disc in place of mDisc.
-    void BootSample(ConsoleEvents events = {});
+    // With the sample disc in place of mDisc, or with another disc that runs the sample's scripts.
+    void BootSample(ConsoleEvents events = {}, std::string disc = SampleDisc());
+    static std::string SampleDisc();
 
     // Takes a line of an events file without its retrace number, as in "pad 1 press A".
     static void Do(std::string_view event) { platform::ApplyEvent(event); }

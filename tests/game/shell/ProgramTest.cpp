@@ -50,3 +50,28 @@ TEST(Program, ResetReachesThroughADiscErrorScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Program, TwoHeadlessRunsGiveTheSameReportPictureAndSound) {
+    const TempFolder folder;
+    const auto events = folder.Write("events",
+                                     "5 pad 1 press A\n7 pad 1 release A\n60 pad 1 press START\n"
+                                     "62 pad 1 release START\n90 pad 1 press RIGHT\n92 pad 1 release RIGHT\n");
+    std::vector<std::vector<std::uint8_t>> outputs;
+    for (const char* run : {"first", "second"}) {
+        const auto picture = folder.Path() / (std::string(run) + ".png");
+        const auto sound = folder.Path() / (std::string(run) + ".wav");
+        const ProgramResult result = RunProgram(
+            {"--headless", "--frames", "150", "--events", events, "--screenshot", picture, "--audio-out", sound});
+        EXPECT_EQ(result.status, 0) << result.report;
+        outputs.emplace_back(result.report.begin(), result.report.end());
+        outputs.push_back(ReadHostFile(picture));
+        outputs.push_back(ReadHostFile(sound));
+    }
+    EXPECT_FALSE(outputs[1].empty());
+    EXPECT_GT(outputs[2].size(), 44u) << "no sound beyond the header";
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(outputs[i] == outputs[i + 3]) << "output " << i << " differs";
+}
+
+}  // namespace

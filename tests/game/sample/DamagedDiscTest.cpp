@@ -48,9 +48,8 @@ private:
         RunFrames();
         Do("pad 1 release A");
         RunFrames(kFramesPerSecond);
-        Tap(1, "START");
-        Tap(1, "START");
-        const bool fights = RunUntil("kFightState", 3);
+        GetToTheFight();
+        const bool fights = IsIn("kFightState");
         for (const char* button : {"A", "B", "X", "Y", "RIGHT", "A"}) Tap(1, button, kFramesPerSecond / 2);
         RunFrames(2 * kFramesPerSecond);
         TakeScriptErrors();
@@ -69,7 +68,8 @@ TEST_P(DamagedSampleDisc, IsRefusedOrPlayedButNeverCrashes) {
     const std::filesystem::path disc = folder.Path() / "disc";
     std::filesystem::copy(SampleDisc(), disc, std::filesystem::copy_options::recursive);
     const int intact = PlayInAChild(disc);
-    ASSERT_TRUE(WIFEXITED(intact) && WEXITSTATUS(intact) == EXIT_SUCCESS) << "the intact disc gives no fight";
+    ASSERT_TRUE(WIFEXITED(intact) && WEXITSTATUS(intact) == EXIT_SUCCESS)
+        << "the intact disc gives no fight: " << intact;
     for (std::size_t copy = 0; copy < copies.size(); ++copy) {
         folder.Write(disc / damaged, copies[copy]);
         const int status = PlayInAChild(disc);

@@ -83,6 +83,8 @@ void SrRecoverMemory(SeMemoryRecoveryPriority priority) {
     for (ScRecoveryFunc callback : sRecoveryFuncs) callback(priority);
 }
 
+std::size_t SrHeapUsedBytes() { return sHeap.UsedBytes(); }
+
 void SrShowMemoryInfo() {}
 
 void SrCheckMemoryIntegrity() {}

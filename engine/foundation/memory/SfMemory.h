@@ -24,6 +24,9 @@ void SrFree(void* block);
 void SrRegisterRecoveryFunc(ScRecoveryFunc callback);
 void SrRecoverMemory(SeMemoryRecoveryPriority priority);
 
+// The bytes of the engine heap that are handed out, the pools' stock among them. 0 while blocks come from the host.
+std::size_t SrHeapUsedBytes();
+
 // Places for a debugger's breakpoint; they print nothing and change nothing.
 void SrShowMemoryInfo();
 void SrCheckMemoryIntegrity();

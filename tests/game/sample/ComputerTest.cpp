@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/foundation/memory/SfMemory.h"
 #include "game/characters/GfCharacter.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/shell/GfInputStates.h"
@@ -98,6 +99,42 @@ TEST_F(SampleComputer, FourFightOnWithoutStickingAndAlikeInEveryRun) {
     waitpid(twin, nullptr, 0);
     const std::vector<std::uint8_t> twinsDiary = folder.Read("diary");
     EXPECT_EQ(diary, std::string(twinsDiary.begin(), twinsDiary.end()));
+}
+
+}  // namespace
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kFightsWatched = 0;  // the host serves every block then
+#else
+constexpr std::size_t kFightsWatched = 3;
+#endif
+
+// What a fight leaves may differ in a few blocks, such as the length of a text.
+constexpr std::size_t kHeapSlack = 4096;  // bytes
+
+// The engine heap, each time the title comes back after a demonstration fight.
+TEST_F(SampleTest, DemonstrationFightsLeaveTheHeapAsTheyFoundIt) {
+    if (kFightsWatched == 0) GTEST_SKIP() << "the engine heap is not in use";
+    GetToTheTitle();
+    const ScriptValue title = Eval("kTitleState");
+    std::vector<std::size_t> levels;
+    bool wasAtTheTitle = true;
+    constexpr std::size_t kLongestFight = 5 * 60 * kFramesPerSecond;
+    for (std::size_t frame = 0; frame < (kFightsWatched + 1) * kLongestFight && levels.size() <= kFightsWatched;
+         ++frame) {
+        RunFrames();
+        TakeEvents();  // which hold what they name
+        const bool isAtTheTitle = Global("gState") == title;
+        if (isAtTheTitle && !wasAtTheTitle) levels.push_back(SrHeapUsedBytes());
+        wasAtTheTitle = isAtTheTitle;
+    }
+    ASSERT_EQ(levels.size(), kFightsWatched + 1);
+    // The first fight may fill caches that stay.
+    for (std::size_t fight = 1; fight < levels.size(); ++fight) {
+        EXPECT_LE(levels[fight], levels[0] + kHeapSlack) << "after fight " << fight;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Every native function, called as a careless script would call it, in the middle of a fight.
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -13,6 +16,7 @@
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/shell/GfGame.h"
 #include "tests/game/sample/SampleTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -130,6 +134,25 @@ private:
                 1e30f, kInfinity, -kInfinity,    std::nanf("")};
     }
 
+    // Names of files and things on the sample disc, from its scripts, and one that names nothing.
+    static std::vector<std::string> NamesInTheScripts() {
+        std::vector<std::string> names = {"abuse"};
+        const std::regex quoted(R"x("([^" ]{1,40})")x");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SAMPLE_SCRIPTS)) {
+            if (!entry.is_regular_file()) continue;
+            const std::vector<std::uint8_t> bytes = ReadHostFile(entry.path());
+            const std::string text(bytes.begin(), bytes.end());
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), quoted); match != std::sregex_iterator();
+                 ++match) {
+                names.push_back((*match)[1]);
+            }
+        }
+        std::ranges::sort(names);
+        names.erase(std::ranges::unique(names).begin(), names.end());
+        return names;
+    }
+
+    const std::vector<std::string> kTexts = NamesInTheScripts();
     std::map<SeOSIType, std::vector<ScriptValue>> mObjects;
     std::size_t mTurn = 0;
 };

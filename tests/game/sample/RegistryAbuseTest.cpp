@@ -60,6 +60,7 @@ protected:
     void Abuse(const Function& function) {
         Call(function, {});
         Call(function, Arguments(function.maxArguments));
+        Call(function, Arguments(kOSIMaxNativeArguments + 1));  // more than any function takes
         for (const ScriptValue& wrong : WrongValues()) Call(function, Replaced(function, wrong, IsOtherThan));
         for (const ScriptValue& extreme : ExtremeNumbers()) Call(function, Replaced(function, extreme, IsNumber));
         Arguments fitting = Fitting(function);

@@ -28,6 +28,17 @@ bool ListensTo(const GcMoveListBasicEntry& move, GeButton button) {
     }
 }
 
+// Two of the pairs count only in moves that listen for them together.
+bool ListensToPair(const GcMoveListBasicEntry& move, GeButton first, GeButton second) {
+    const auto isPair = [&](GeButton one, GeButton other) {
+        return (first == one && second == other) || (first == other && second == one);
+    };
+    const ScFlags<GeButtonMask> enabled = move.enabledButtons;
+    if (isPair(GeButton::kAttack2, GeButton::kGrab)) return enabled.Has(GeButtonMask::kAttack2AndGrab);
+    if (isPair(GeButton::kAttack2, GeButton::kAttack1)) return enabled.Has(GeButtonMask::kAttack1AndAttack2);
+    return true;
+}
+
 }  // namespace
 
 void GcMoveInterpreter::SetInputState(ScIdentifier state) {
@@ -83,6 +94,8 @@ bool GcMoveInterpreter::IsBlockHeld() {
 }
 
 GeButtonState GcMoveInterpreter::GetDoubleButtonState(GeButton first, GeButton second, GeButtonState previous) const {
+    if (!ListensToPair(GetCurrentMove(), first, second)) return GeButtonState::kIdle;
+
     const auto wasJustPressed = [this](GeButton button) {
         const StButton state = ReadButton(button);
         return (state.pressed || state.IsDown()) && mButtonTimers[ToIndex(button)] < kPairWindow;

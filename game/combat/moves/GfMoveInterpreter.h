@@ -50,6 +50,8 @@ public:
     // Idle without a controller, and for a button that the move does not listen to.
     GeButtonState GetButtonState(GeButton button);
     bool IsBlockHeld();  // either block button
+    // Two buttons pressed together; the previous state is the pair's of the last step.
+    GeButtonState GetDoubleButtonState(GeButton first, GeButton second, GeButtonState previous) const;
 
     // Key actions last for one step. One that does not exist reads as idle.
     GeButtonState GetKeyAction(GeKeyAction action) const;
@@ -125,7 +127,6 @@ private:
     // Input.
     void BindPad();
     StButton ReadButton(GeButton button) const;
-    GeButtonState GetDoubleButtonState(GeButton first, GeButton second, GeButtonState previous) const;
     bool IsRowOpen(const GsMoveTransition& row) const;
     void RunTransitionRows();
 

@@ -200,6 +200,42 @@ TEST_F(MoveTest, TheLastMatchingRowWinsUnlessAPairMatches) {
     }
 }
 
+TEST_F(MoveTest, TwoOfThePairsCountOnlyInMovesThatListenForThemTogether) {
+    using enum GeButton;
+    AddAttack(kSecondMove);
+    mFighter.Move(kIdleMove).enabledButtons.Clear(GeButtonMask::kAttack1AndAttack2);
+    mFighter.Move(kSecondMove).enabledButtons.Clear(GeButtonMask::kAttack2AndGrab);
+    Start();
+    Do("pad 1 press A");
+    Do("pad 1 press B");
+    Do("pad 1 press X");
+    Do("pad 1 press Y");
+    RunFrames(3);
+
+    // All four are held, so a pair that was held a step ago still is, unless its gate is shut.
+    struct Case {
+        Id move;
+        GeButton first, second;
+        GeButtonState expected;
+    };
+    for (const auto& [move, first, second, expected] : {
+             Case{kIdleMove, kAttack2, kGrab, GeButtonState::kDown},
+             Case{kIdleMove, kGrab, kAttack2, GeButtonState::kDown},
+             Case{kIdleMove, kAttack2, kAttack1, GeButtonState::kIdle},
+             Case{kIdleMove, kAttack1, kAttack2, GeButtonState::kIdle},
+             Case{kIdleMove, kAttack1, kJump, GeButtonState::kDown},
+             Case{kSecondMove, kAttack2, kGrab, GeButtonState::kIdle},
+             Case{kSecondMove, kGrab, kAttack2, GeButtonState::kIdle},
+             Case{kSecondMove, kAttack2, kAttack1, GeButtonState::kDown},
+             Case{kSecondMove, kAttack1, kAttack2, GeButtonState::kDown},
+             Case{kSecondMove, kAttack1, kGrab, GeButtonState::kDown},
+         }) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(first) << " with " << static_cast<int>(second));
+        ASSERT_TRUE(Mover().SetCurrentAnimationID(move));
+        EXPECT_EQ(Mover().GetDoubleButtonState(first, second, GeButtonState::kDown), expected);
+    }
+}
+
 TEST_F(MoveTest, PressesRecordedUnderTheTriggerPlayBackAsACombo) {
     const auto late = [](GeKeyAction press, Id move) {
         return tools::MoveTransition{.condition = press, .move = move, .windowStart = 0.25f};

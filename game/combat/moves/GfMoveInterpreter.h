@@ -105,6 +105,10 @@ public:
     ScHeapMap<ScIdentifier, ScIdentifier> mAnimAliases;  // a request for the key starts the value
     ScIdentifier mInputState;
 
+    // In a block move, kPressed on whichever of the two attack buttons went down last; outside one, both idle.
+    enum GeAttackButtonMark : std::uint8_t { kAttack1Mark, kAttack2Mark };
+    std::array<GeButtonState, 2> mLastAttackButton{};
+
     // Motion. Velocities are in units a second.
     ScVector mVelocity;
     ScVector mBaseVelocity;      // of the step before
@@ -134,6 +138,7 @@ private:
     bool GenerateKeyActionStates();  // true if it has started a move itself
     bool AnswerHangRequest();
     void ReadPairAction(GeKeyAction pair, GeButton partner, GeKeyAction partnerAction, GeButtonState previous);
+    void MarkLastAttackButton();
     void ReplayRecordedCombo();
     void ReadJumpActions();
     void ReadSpecialAction();

@@ -61,6 +61,7 @@ bool GcMoveInterpreter::GenerateKeyActionStates() {
     for (const GsButtonAction& entry : kButtonActions) SetKeyAction(entry.action, GetButtonState(entry.button));
     ReadPairAction(GeKeyAction::kAttack1AndJump, GeButton::kJump, GeKeyAction::kJumpButton, attackAndJump);
     ReadPairAction(GeKeyAction::kAttack1AndGrab, GeButton::kGrab, GeKeyAction::kGrabButton, attackAndGrab);
+    MarkLastAttackButton();
     ReplayRecordedCombo();
     ReadJumpActions();
     ReadSpecialAction();
@@ -85,6 +86,21 @@ bool GcMoveInterpreter::AnswerHangRequest() {
     SetKeyAction(GeKeyAction::kHang);
     mCharacter.Hang();
     return true;
+}
+
+// Of the two attack buttons, the first wins when both went down in the same step.
+void GcMoveInterpreter::MarkLastAttackButton() {
+    if (!GetCurrentMove().Is(GeMoveType::kBlock)) {
+        mLastAttackButton = {};
+        return;
+    }
+    const auto mark = [this](GeKeyAction action, GeAttackButtonMark button) {
+        if (GetKeyAction(action) != GeButtonState::kPressed) return;
+        mLastAttackButton = {};
+        mLastAttackButton[button] = GeButtonState::kPressed;
+    };
+    mark(GeKeyAction::kAttack2, kAttack2Mark);
+    mark(GeKeyAction::kAttack1, kAttack1Mark);
 }
 
 // The first attack button together with another. The pair hides both of its buttons' own actions.

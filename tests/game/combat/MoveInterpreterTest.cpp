@@ -236,6 +236,35 @@ TEST_F(MoveTest, TwoOfThePairsCountOnlyInMovesThatListenForThemTogether) {
     }
 }
 
+TEST_F(MoveTest, ABlockRemembersWhichAttackButtonWentDownLast) {
+    using Marks = std::array<GeButtonState, 2>;  // the first attack button's, then the second's
+    constexpr auto kMarked = GeButtonState::kPressed, kNot = GeButtonState::kIdle;
+    Start();
+    Tap(1, "B");
+    EXPECT_EQ(Mover().mLastAttackButton, (Marks{kNot, kNot}));  // not while idle
+
+    Do("pad 1 press L");
+    RunFrames(2);
+    ASSERT_EQ(Current(), kBlockMove);
+    Tap(1, "B");
+    RunFrames(2);
+    EXPECT_EQ(Mover().mLastAttackButton, (Marks{kNot, kMarked}));
+    Tap(1, "A");
+    EXPECT_EQ(Mover().mLastAttackButton, (Marks{kMarked, kNot}));
+    Tap(1, "B");
+    Do("pad 1 press A");
+    Do("pad 1 press B");
+    RunFrames();
+    EXPECT_EQ(Mover().mLastAttackButton, (Marks{kMarked, kNot}));
+
+    Do("pad 1 release A");
+    Do("pad 1 release B");
+    Do("pad 1 release L");
+    RunFrames(2);
+    ASSERT_EQ(Current(), kIdleMove);
+    EXPECT_EQ(Mover().mLastAttackButton, (Marks{kNot, kNot}));
+}
+
 TEST_F(MoveTest, PressesRecordedUnderTheTriggerPlayBackAsACombo) {
     const auto late = [](GeKeyAction press, Id move) {
         return tools::MoveTransition{.condition = press, .move = move, .windowStart = 0.25f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/characters/GfCharacterAngles.h"
 #include "game/characters/director/GfCharacterDirector.h"
@@ -104,9 +105,10 @@ GcBoundaryPass::Body::Body(GcCharacter& owner, float deltaTime) : character(&own
 
 bool GcBoundaryPass::Body::IsMoving(float tolerance) const { return moved || Exceeds(displacement, tolerance); }
 
-void GcBoundaryPass::Body::Push(const ScVector& push) {
+void GcBoundaryPass::Body::ApplyPush() {
     displacement += push;
     character->mCollisionPhysics->Transform(push, 0, /*absolute=*/false);
+    push = kZeroVector;
 }
 
 void GcBoundaryPass::Body::Stop() {
@@ -156,56 +158,86 @@ bool GcBoundaryPass::IsAmong(Pairs pairs, const Body& a, const Body& b) {
     return !bothSolid && (pairs == Pairs::kWithFixed || a.moved || b.moved);
 }
 
+void GcBoundaryPass::Sweeping::Note(const GsBoundaryResult& first, const GsBoundaryResult& second) {
+    const auto isJust = [](const GsBoundaryResult& result, ScFlags<GeContact> code) {
+        return result.contacts.size() == 1 && result.contacts.front().code == code;
+    };
+    const auto stops = [](GsContact contact) { return contact.code.Has(GeContact::kStop); };
+    const auto justStops = [](GsContact contact) { return contact.code == ScFlags(GeContact::kStop); };
+    firstOnlyStopped &= std::ranges::all_of(first.contacts, stops);
+    secondNeverJustStopped &= std::ranges::none_of(second.contacts, justStops);
+    heldOnTop |= isJust(first, GeContact::kStanding) && isJust(second, {});
+}
+
+bool GcBoundaryPass::Sweeping::KeepsLeftOverPushes() const {
+    return firstOnlyStopped && secondNeverJustStopped && !keptInView && heldOnTop;
+}
+
 bool GcBoundaryPass::Sweep(Pairs pairs) {
-    bool touched = false;
+    Sweeping sweeping;
     for (auto a = mBodies.rbegin(); a != mBodies.rend(); ++a) {
         for (auto b = a + 1; b != mBodies.rend(); ++b) {
             if (!a->IsMoving(kLeastStepForPairs) && !b->IsMoving(kLeastStepForPairs)) continue;
             if (IsAmong(pairs, *a, *b) && !PassThroughEachOther(*a->character, *b->character)) {
-                touched |= Collide(*a, *b);
+                Collide(*a, *b, sweeping);
             }
         }
-        KeepInView(*a);
+        KeepInView(*a, sweeping);
     }
-    return touched;
+    if (sweeping.KeepsLeftOverPushes()) {
+        for (Body& body : mBodies) body.displacement += std::exchange(body.push, kZeroVector);
+    }
+    return sweeping.touched;
 }
 
-bool GcBoundaryPass::Collide(Body& a, Body& b) {
+void GcBoundaryPass::Collide(Body& a, Body& b, Sweeping& sweeping) {
     GcCharacter& first = *a.character;
     GcCharacter& second = *b.character;
-    GsBoundaryResult onFirst;
-    GsBoundaryResult onSecond;
-    if (!first.mCollisionPhysics->BoundaryCollisionWith(second, onFirst, onSecond)) return false;
+    GsBoundaryResult onFirst{.contacts = {}, .push = a.push};
+    GsBoundaryResult onSecond{.contacts = {}, .push = b.push};
+    if (!first.mCollisionPhysics->BoundaryCollisionWith(second, onFirst, onSecond)) return;
 
+    sweeping.Note(onFirst, onSecond);
+    // What trips a sensor passes through it, so that neither keeps a push from the other.
     if (CanTrip(second, first)) {
-        if (TripSensor(second, first, onSecond.contacts)) return false;
+        if (TripSensor(second, first, onSecond.contacts)) return;
     } else if (CanTrip(first, second)) {
-        if (TripSensor(first, second, onFirst.contacts)) return false;
+        if (TripSensor(first, second, onFirst.contacts)) return;
     }
-    if (mFallers.WouldCatch(first, second, onFirst.contacts) || mFallers.WouldCatch(second, first, onSecond.contacts)) {
-        return false;
+    a.push = onFirst.push;
+    b.push = onSecond.push;
+    // Only the caught one's push is dropped; the other's waits for its next contact.
+    if (mFallers.WouldCatch(first, second, onFirst.contacts)) {
+        a.push = kZeroVector;
+        return;
+    }
+    if (mFallers.WouldCatch(second, first, onSecond.contacts)) {
+        b.push = kZeroVector;
+        return;
     }
 
-    a.moved |= Exceeds(onFirst.push, kNoticeablePush);
-    b.moved |= Exceeds(onSecond.push, kNoticeablePush);
+    sweeping.touched = true;
+    a.moved |= Exceeds(a.push, kNoticeablePush);
+    b.moved |= Exceeds(b.push, kNoticeablePush);
     GrProcessCollisionResults(first, &second, onFirst.contacts, mFallers);
     GrProcessCollisionResults(second, &first, onSecond.contacts, mFallers);
     if (IsStopped(onFirst)) a.Stop();
     if (IsStopped(onSecond)) b.Stop();
-    a.Push(onFirst.push);
-    b.Push(onSecond.push);
-    return true;
+    a.ApplyPush();
+    b.ApplyPush();
 }
 
-void GcBoundaryPass::KeepInView(Body& body) {
+void GcBoundaryPass::KeepInView(Body& body, Sweeping& sweeping) {
     GcCharacter& character = *body.character;
     if (!IsWalledIn(character) || !body.IsMoving(kLeastStepForFrustum)) return;
 
-    GsBoundaryResult result;
+    GsBoundaryResult result{.contacts = {}, .push = body.push};
     const GcCollisionFrustum& walls = GcGame::sMainCamera->GetCollisionFrustum();
     if (!character.mCollisionPhysics->BoundaryCollisionWith(walls, body.displacement, result)) return;
 
+    sweeping.keptInView = true;
     body.moved = true;
     GrProcessCollisionResults(character, nullptr, result.contacts, mFallers);
-    body.Push(result.push * kFrustumPushShare);
+    body.push = result.push * kFrustumPushShare;
+    body.ApplyPush();
 }

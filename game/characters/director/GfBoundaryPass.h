@@ -16,14 +16,29 @@ private:
         Body(GcCharacter& owner, float deltaTime);
 
         bool IsMoving(float tolerance) const;
-        void Push(const ScVector& push);
+        void ApplyPush();
         void Stop();
         void Commit();
 
         GcCharacter* character = nullptr;
         ScVector displacement;  // predicted, and then corrected
         ScVector rootMotion;    // the part of that which the animation will supply
-        bool moved = false;     // noticeably since the last frame, or by a push
+        // Not applied yet: a pair that ends without the contact counting leaves its push for the next one.
+        ScVector push;
+        bool moved = false;  // noticeably since the last frame, or by a push
+    };
+
+    // What the contacts of one sweep had in common.
+    struct Sweeping {
+        void Note(const GsBoundaryResult& first, const GsBoundaryResult& second);
+        // Only a character held on a top, with every other contact a stop, and the camera's walls untouched.
+        bool KeepsLeftOverPushes() const;
+
+        bool touched = false;  // a contact that counted
+        bool firstOnlyStopped = true;
+        bool secondNeverJustStopped = true;
+        bool keptInView = false;
+        bool heldOnTop = false;
     };
 
     enum class Pairs {
@@ -34,10 +49,9 @@ private:
 
     static bool IsAmong(Pairs pairs, const Body& a, const Body& b);
 
-    // These two tell whether there was a contact that counted.
-    bool Sweep(Pairs pairs);
-    bool Collide(Body& a, Body& b);
-    void KeepInView(Body& body);
+    bool Sweep(Pairs pairs);  // whether there was a contact that counted
+    void Collide(Body& a, Body& b, Sweeping& sweeping);
+    void KeepInView(Body& body, Sweeping& sweeping);
 
     ScHeapVector<Body> mBodies;
     GcFallerTable mFallers;

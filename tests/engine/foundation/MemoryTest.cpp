@@ -89,10 +89,20 @@ TEST_F(Heap, PoolsServeTheirOwnSizesUntilTheyAreEmpty) {
     EXPECT_EQ(offered, 2047);
 }
 
-TEST(Memory, ServesFromThePoolsThenTheHeapAndRetriesAfterRecovery) {
 #ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "every block comes from the host";
-#endif
+// So that the sanitizers see every object, the arena is never used.
+TEST(Memory, UnderTheSanitizersTheHostServesEveryBlock) {
+    alignas(64) static std::byte arena[3 << 20];
+    SrInitMemory(arena, sizeof arena);
+    void* block = SrMalloc(16);
+    ASSERT_NE(block, nullptr);
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    const auto start = reinterpret_cast<std::uintptr_t>(arena);
+    EXPECT_TRUE(address < start || address >= start + sizeof arena);
+    SrFree(block);
+}
+#else
+TEST(Memory, ServesFromThePoolsThenTheHeapAndRetriesAfterRecovery) {
     constexpr std::size_t kHalfMegabyte = 512 << 10;
     alignas(64) static std::byte arena[3 << 20];  // the pools leave room for one half megabyte, but not for two
     const auto allocate = [](std::size_t size) { return static_cast<std::byte*>(SrMalloc(size)); };
@@ -112,6 +122,7 @@ TEST(Memory, ServesFromThePoolsThenTheHeapAndRetriesAfterRecovery) {
     SrRegisterRecoveryFunc([](SeMemoryRecoveryPriority) { SrFree(spare); });
     EXPECT_EQ(SrMalloc(kHalfMegabyte), spare);
 }
+#endif
 
 TEST(Memory, AFailingRequestAsksForMemoryBackGentlyAndThenUrgently) {
     static std::vector<SeMemoryRecoveryPriority> asked;

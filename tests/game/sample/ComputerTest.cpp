@@ -12,14 +12,11 @@
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/shell/GfInputStates.h"
 #include "tests/game/sample/SampleTest.h"
+#include "tests/support/Build.h"
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kSeconds = 30;
-#else
-constexpr int kSeconds = 600;
-#endif
+constexpr int kSeconds = kSanitized ? 30 : 600;
 
 class SampleComputer : public SampleTest {
 protected:
@@ -103,20 +100,17 @@ TEST_F(SampleComputer, FourFightOnWithoutStickingAndAlikeInEveryRun) {
 
 }  // namespace
 
+// Under the sanitizers the host serves every block, and the engine heap has no level to keep.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t kFightsWatched = 0;  // the host serves every block then
-#else
 constexpr std::size_t kFightsWatched = 3;
-#endif
 
 // What a fight leaves may differ in a few blocks, such as the length of a text.
 constexpr std::size_t kHeapSlack = 4096;  // bytes
 
 // The engine heap, each time the title comes back after a demonstration fight.
 TEST_F(SampleTest, DemonstrationFightsLeaveTheHeapAsTheyFoundIt) {
-    if (kFightsWatched == 0) GTEST_SKIP() << "the engine heap is not in use";
     GetToTheTitle();
     const ScriptValue title = Eval("kTitleState");
     std::vector<std::size_t> levels;
@@ -138,3 +132,4 @@ TEST_F(SampleTest, DemonstrationFightsLeaveTheHeapAsTheyFoundIt) {
 }
 
 }  // namespace
+#endif

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "tests/game/sample/SampleTest.h"
+#include "tests/support/Build.h"
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kMinutes = 1;
-#else
-constexpr int kMinutes = 4;
-#endif
+constexpr int kMinutes = kSanitized ? 1 : 4;
 
 class RandomPlay : public SampleTest {
 protected:

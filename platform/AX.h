@@ -14,6 +14,7 @@ enum class AXVoiceState { kStopped, kRunning };
 // Addresses in auxiliary memory, counted in nibbles. The sample at `end` is the last one played.
 struct AXAddress {
     bool looping = false;
+    std::uint16_t format = 0;  // 0, ADPCM, is the only encoding that this console's voices play
     std::uint32_t loop = 0;
     std::uint32_t end = 0;
     std::uint32_t current = 0;
@@ -67,6 +68,10 @@ void AXSetVoiceAddr(AXVoice& voice, const AXAddress& address);
 void AXSetVoiceAdpcm(AXVoice& voice, const AXAdpcm& adpcm);
 void AXSetVoiceAdpcmLoop(AXVoice& voice, const AXAdpcmState& state);
 void AXSetVoiceSrcRatio(AXVoice& voice, AXSrcRatio ratio);
+
+// Of a voice that plays: the address of the next sample, and a new last sample.
+std::uint32_t AXGetVoiceCurrentAddr(const AXVoice& voice);
+void AXSetVoiceEndAddr(AXVoice& voice, std::uint32_t address);
 
 // A voice stops by itself at the end of a sound that does not loop, and at the end of auxiliary memory.
 void AXSetVoiceState(AXVoice& voice, AXVoiceState state);

@@ -104,6 +104,10 @@ void AXSetVoiceSrcRatio(AXVoice& voice, AXSrcRatio ratio) {
                        AXVoice::kRatioUnit};
 }
 
+std::uint32_t AXGetVoiceCurrentAddr(const AXVoice& voice) { return voice.cursor.address.current; }
+
+void AXSetVoiceEndAddr(AXVoice& voice, std::uint32_t address) { voice.cursor.address.end = address; }
+
 void AXSetVoiceState(AXVoice& voice, AXVoiceState state) { voice.cursor.running = state == AXVoiceState::kRunning; }
 
 AXVoiceState AXGetVoiceState(const AXVoice& voice) {

@@ -35,6 +35,13 @@ std::int32_t GetPan(float toTheRight, float distance) {
     return SrToInt32(kMIXPanRight * (0.5f * side + 0.5f));
 }
 
+// Only a sound that loops ever reaches the silence. From there it would play on through every sound cached above it,
+// up to its own end, and round again; once it is back, the silence alone is its loop. A voice cannot pass the silence
+// within one audio frame.
+void KeepLoopInTheSilence(AXVoice& voice) {
+    if (AXGetVoiceCurrentAddr(voice) <= kSilenceEndAddress) AXSetVoiceEndAddr(voice, kSilenceEndAddress);
+}
+
 }  // namespace
 
 constinit decltype(ScAudioSound::mPlayingEffects) ScAudioSound::mPlayingEffects{};
@@ -174,7 +181,11 @@ void ScAudioSound::FrameCallback() {
     MIXUpdateSettings();
     for (const StPlayingEffect& effect : mPlayingEffects) {
         AXVoice* voice = effect.voice;
-        if (!voice || AXGetVoiceState(*voice) != AXVoiceState::kStopped) continue;
+        if (!voice) continue;
+        if (AXGetVoiceState(*voice) == AXVoiceState::kRunning) {
+            KeepLoopInTheSilence(*voice);
+            continue;
+        }
         DropVoiceCallback(*voice);
         AXFreeVoice(*voice);
     }

@@ -13,7 +13,8 @@
 struct ScFastMatrix;
 
 // Sound effects: cached by base name in auxiliary memory, and played on the console's voices. A playing effect's handle
-// is its slot, which goes to another once the effect is over. A handle that names no playing effect is ignored.
+// is its slot, which goes to another once the effect is over; one whose file asks to loop is heard once, and then keeps
+// its slot in silence until it is stopped. A handle that names no playing effect is ignored.
 // Volumes run from 0, which is still heard, to 1.
 class ScAudioSound {
 public:

@@ -15,8 +15,8 @@ public:
     // Stops and forgets all effects, and forgets the mono stream unless it is playing.
     void FlushCache();
 
-    // The mono stream: a ".dsp" sound that is loaded whole and plays once. It flushes the effects if it needs their
-    // room. If it cannot be loaded, the one before it stays.
+    // The mono stream: a ".dsp" sound that is loaded whole and is heard once, as an effect is. It flushes the effects
+    // if it needs their room. If it cannot be loaded, the one before it stays.
     void LoadStream(std::string_view name);
     void StartStream();
     void StopStream() { StopVoice(kStreamSlot); }

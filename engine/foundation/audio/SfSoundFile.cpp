@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 96;
 constexpr std::uint32_t kAramUnit = 32;
-constexpr std::uint32_t kNibblesPerByte = 2;
-constexpr std::uint32_t kBlockHeaderNibbles = 2;
 
 AXAdpcmState ReadAdpcmState(ScByteReader& header) {
     return {.predictorScale = header.U16(), .last = header.S16(), .beforeLast = header.S16()};
@@ -19,7 +17,9 @@ StSound ReadHeader(ScByteReader header) {
     StSound sound;
     header.Skip(2 * sizeof(std::uint32_t));  // the counts of samples and of nibbles
     sound.sampleRate = header.U32();
-    header.Skip(2 * sizeof(std::uint16_t) + sizeof(std::uint32_t));  // loop flag, format, loop address
+    sound.address.looping = header.U16() != 0;
+    sound.address.format = header.U16();
+    header.Skip(sizeof(std::uint32_t));  // the loop address: there is none but the silence
     sound.address.end = header.U32();
     sound.address.current = header.U32();
     for (std::int16_t& coefficient : sound.adpcm.coefficients) coefficient = header.S16();
@@ -54,7 +54,7 @@ StSound ScSoundFile::CopyToAram(std::uint32_t aramAddress) {
     ARQPostRequest({.memory = mFile.WritableBytes().subspan(kHeaderSize), .aramAddress = aramAddress}, nullptr);
 
     StSound sound = mSound;
-    sound.address.loop = kSoundAramStart * kNibblesPerByte + kBlockHeaderNibbles;
+    sound.address.loop = kSilenceLoopAddress;
     sound.address.end += aramAddress * kNibblesPerByte;
     sound.address.current += aramAddress * kNibblesPerByte;
     return sound;

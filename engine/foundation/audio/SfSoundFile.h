@@ -24,7 +24,7 @@ public:
     std::uint32_t GetDataSize() const;  // the samples, in bytes
     std::uint32_t GetAramSize() const;  // the room that they take there
 
-    // The result plays once, whatever the file asks for.
+    // A sound that loops goes back to the silence, wherever its file says that the loop starts.
     StSound CopyToAram(std::uint32_t aramAddress);
 
 private:

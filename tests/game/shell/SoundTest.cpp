@@ -100,6 +100,28 @@ TEST_F(Sound, EffectMatchesItsSourceOnceAndFreesItsSlot) {
     EXPECT_EQ(Eval(R"(Play("SLOW"))"), 64);
 }
 
+TEST_F(Sound, SoundThatAsksToLoopIsHeardOnceAndHoldsItsVoiceUntilStopped) {
+    constexpr std::size_t kLoopFlag = 12;
+    tools::Bytes ring = ToneFile(3200);  // 0.1 s, cached above the tone
+    ring[kLoopFlag + 1] = 1;
+    mDisc.AddLoose("ring.dsp", ring);
+    Start();
+    ASSERT_TRUE(Caches("ring.dsp", ring));
+    EXPECT_LT(ErrorFromItsStart(Hear(150).left, Tone(400, 4700, 48000), kCentre), 300);
+    EXPECT_EQ(Loudness(Hear(1500).left), 0);
+    EXPECT_EQ(Eval(R"(Play("ring"))"), 1);
+    Execute("GcGame::StopAudio(1); GcGame::StopAudio(0);");
+    Hear(10);
+    EXPECT_EQ(Eval(R"(Play("ring"))"), 0);
+    mAudio.StopAllSounds();
+
+    // The mono stream lies at the top, above every effect.
+    mAudio.LoadStream("/ring");
+    mAudio.StartStream();
+    EXPECT_LT(ErrorFromItsStart(Hear(150).left, Tone(400, 4700, 48000), kCentre), 300);
+    EXPECT_EQ(Loudness(Hear(1500).left), 0);
+}
+
 TEST_F(Sound, HandlesNameSlots) {
     Start();
     EXPECT_THAT(Eval(R"([Play("tone"), Play("tone")])").Elements(), ElementsAre(0, 1));

@@ -8,29 +8,35 @@
 
 namespace {
 
-// Some archives come with, or consist of, a pair of others. Their names end in `pairEnding` and 0 or 1, in place of
-// `ending`.
+// Some archives come with, or consist of, a pair of others. A name that holds the mark anywhere stands for the two
+// names made by putting `replacement` and 0 or 1 in place of its last `replacedCount` characters.
 struct GsArchivePair {
-    std::string_view ending;
-    std::string_view pairEnding;
+    std::string_view mark;
+    std::size_t replacedCount;
+    std::string_view replacement;
 };
 
-constexpr GsArchivePair kMoveAnimations = {".MOV", ".CMOV"};
-constexpr GsArchivePair kCharacterSelect = {"CHRSEL.UFS", "CHRSEL.UFZ"};
-constexpr GsArchivePair kQuestText = {"QUESTTXT.UFS", "QUESTTXT.UFZ"};
+constexpr GsArchivePair kMoveAnimations = {".MOV", 3, "CMOV"};  // X.MOV gives X.CMOV0
+constexpr std::string_view kMoveAnimationsPairMark = ".CMOV";
+constexpr GsArchivePair kCharacterSelect = {"CHRSEL.UFS", 1, "Z"};  // CHRSEL.UFZ0
+constexpr GsArchivePair kQuestText = {"QUESTTXT.UFS", 1, "Z"};
 
 // False if the name is not that of such an archive.
 bool ForEachOfPair(std::string_view name, const GsArchivePair& pair, void (*action)(std::string_view name)) {
-    if (!name.ends_with(pair.ending)) return false;
-    name.remove_suffix(pair.ending.size());
-    for (const char digit : {'0', '1'}) action(ScHeapString(name).append(pair.pairEnding) + digit);
+    if (name.find(pair.mark) == name.npos) return false;
+    name.remove_suffix(pair.replacedCount);  // the mark is at least as long
+    for (const char digit : {'0', '1'}) action(ScHeapString(name).append(pair.replacement) + digit);
     return true;
 }
 
+// The names made for a pair are plain archives: the pair rules are not applied to them again, for a made name may
+// hold its mark once more (X.MOVIES gives X.MOVCMOV0), and the rule would then go on for ever.
+void PreLoadArchive(std::string_view name);
+
 // What stays is what preloading puts in the caches.
 void PreLoadAndRelease(std::string_view name) {
-    GcGame::UFSFilePreLoad(name);
-    GcGame::UFSFileRelease(name);
+    PreLoadArchive(name);
+    ScArchiveSlots::Release(name);
 }
 
 void CacheSound(std::string_view entryName) { GcGame::mAudioSound.PreCache(entryName); }
@@ -55,8 +61,8 @@ struct GsArchiveKind {
 constexpr GsArchiveKind kArchiveKinds[] = {
     {".SFX", CacheSound},
     {".FX", CacheEffect},
-    {kMoveAnimations.ending, CacheAnimation},
-    {kMoveAnimations.pairEnding, CacheAnimation},
+    {kMoveAnimations.mark, CacheAnimation},
+    {kMoveAnimationsPairMark, CacheAnimation},
 };
 
 void CacheEntries(std::string_view name, const UFS& archive) {
@@ -68,18 +74,24 @@ void CacheEntries(std::string_view name, const UFS& archive) {
     }
 }
 
+void PreLoadArchive(std::string_view name) {
+    if (ScArchiveSlots::AddReference(name)) return;
+    if (const UFS* const archive = ScArchiveSlots::Open(name)) CacheEntries(name, *archive);
+}
+
 }  // namespace
 
 void GcGame::UFSFilePreLoad(std::string_view name) {
     if (ScArchiveSlots::AddReference(name)) return;
     ForEachOfPair(name, kMoveAnimations, PreLoadAndRelease);
-    if (ForEachOfPair(name, kCharacterSelect, UFSFilePreLoad)) return;
-    if (const UFS* const archive = ScArchiveSlots::Open(name)) CacheEntries(name, *archive);
+    if (ForEachOfPair(name, kCharacterSelect, PreLoadArchive)) return;
+    PreLoadArchive(name);
 }
 
 void GcGame::UFSFileRelease(std::string_view name) {
     // The quest text is a pair only here, not when it is preloaded.
-    if (ForEachOfPair(name, kCharacterSelect, UFSFileRelease) || ForEachOfPair(name, kQuestText, UFSFileRelease))
+    if (ForEachOfPair(name, kCharacterSelect, ScArchiveSlots::Release) ||
+        ForEachOfPair(name, kQuestText, ScArchiveSlots::Release))
         return;
     ScArchiveSlots::Release(name);
 }

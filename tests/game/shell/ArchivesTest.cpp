@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/foundation/files/SfFile.h"
 #include "engine/render/animation/SfBKDAnimation.h"
 #include "game/shell/GfGame.h"
@@ -12,7 +15,7 @@ namespace {
 class Archives : public testing::Test {
 protected:
     // Each archive holds one file, named after it, that shows whether it is open.
-    void PowerOnWith(std::initializer_list<std::string> names) {
+    void PowerOnWith(const std::vector<std::string>& names) {
         for (const std::string& name : names) mDisc.AddLoose(name, tools::UfsWriter().Add("in " + name, "").Build());
         mDisc.PowerOn();
     }
@@ -81,14 +84,39 @@ TEST_F(Archives, MoveArchivesLeaveTheirAnimationsInTheCache) {
     for (const char* name : {"note.txt", "idle.bkd"}) EXPECT_FALSE(ScBKDAnimation::Create(name)->IsLoaded());
 }
 
-TEST_F(Archives, OnlyTheEndOfANameMakesAPair) {
-    PowerOnWith({"X.MOVIES", "CHRSEL.UFS.OLD"});
-    for (const char* name : {"X.MOVIES", "CHRSEL.UFS.OLD"}) {
+TEST_F(Archives, AMarkAnywhereInANameMakesAPairInPlaceOfItsLastCharacters) {
+    mDisc.AddLoose("X.MOVCMOV1", tools::Bytes{0});  // damaged, so that its visit is reported
+    const std::vector<std::string> archives = {
+        "XCHRSEL.UFSA", "XCHRSEL.UFSZ0", "XCHRSEL.UFSZ1", "CHRSEL.UFS.OLD",   "CHRSEL.UFS.OLZ0",  "CHRSEL.UFS.OLZ1",
+        "chrsel.ufs",   "X.MOVIES",      "X.MOVCMOV0",    "QUESTTXT.UFS.OLD", "QUESTTXT.UFS.OLZ1"};
+    PowerOnWith(archives);
+    const auto openArchives = [&] {
+        std::vector<std::string> open;
+        std::ranges::copy_if(archives, std::back_inserter(open), IsOpen);
+        return open;
+    };
+
+    // A name, and what is open while it is preloaded. The marks go by letter case.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"XCHRSEL.UFSA", {"XCHRSEL.UFSZ0", "XCHRSEL.UFSZ1"}},
+        {"CHRSEL.UFS.OLD", {"CHRSEL.UFS.OLZ0", "CHRSEL.UFS.OLZ1"}},
+        {"chrsel.ufs", {"chrsel.ufs"}},
+        {"X.MOVIES", {"X.MOVIES"}},  // with X.MOVCMOV0 and X.MOVCMOV1 opened and closed on the way
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [name, open] : cases) {
+        SCOPED_TRACE(name);
         GcGame::UFSFilePreLoad(name);
-        EXPECT_TRUE(IsOpen(name));
+        EXPECT_EQ(openArchives(), open);
         GcGame::UFSFileRelease(name);
-        EXPECT_FALSE(IsOpen(name));
+        EXPECT_EQ(openArchives(), std::vector<std::string>{});
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "X.MOVCMOV1 is refused: its directory is cut short\n");
+
+    GcGame::UFSFilePreLoad("QUESTTXT.UFS.OLD");
+    GcGame::UFSFilePreLoad("QUESTTXT.UFS.OLZ1");
+    GcGame::UFSFileRelease("QUESTTXT.UFS.OLD");
+    EXPECT_EQ(openArchives(), std::vector<std::string>{"QUESTTXT.UFS.OLD"});
 }
 
 }  // namespace

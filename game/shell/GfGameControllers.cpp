@@ -1,6 +1,4 @@
 // The pads, as the script sees them.
-#include <algorithm>
-
 #include "engine/foundation/input/SfControllerGroup.h"
 #include "engine/script/libraries/SfOSIExtController.h"
 #include "game/characters/director/GfCharacterGroup.h"
@@ -82,12 +80,11 @@ void InstallScriptButtonMap() {
     }
 }
 
-// A step of the console's counting loop lasts about one cycle of its bus. The game stands still meanwhile, hence the
-// cap.
+// A step of the console's counting loop lasts about one cycle of its bus. The game stands still meanwhile, for as long
+// as the count says: the largest lasts 13 seconds.
 void WaitLoopSteps(std::int32_t steps) {
     constexpr std::int32_t kStepsPerTick = kOSBusClock / kOSTicksPerSecond;
-    constexpr std::int32_t kMaxTicks = kOSTicksPerSecond / 10;
-    const std::int32_t ticks = std::min(steps / kStepsPerTick, kMaxTicks);
+    const std::int32_t ticks = steps / kStepsPerTick;
     const std::uint32_t start = OSGetTick();
     while (static_cast<std::int32_t>(OSGetTick() - start) < ticks) OSYieldThread();
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "engine/foundation/files/SfFile.h"
 #include "engine/foundation/registry/SfContextManager.h"
 #include "engine/script/libraries/SfOSIExtController.h"
@@ -57,13 +59,16 @@ TEST_F(GameScript, ServicesReachTheConsole) {
                     .Elements(),
                 ElementsAre(1, 0, 0, 255, 0, 0, 0));
 
-    const std::uint32_t before = OSGetTick();
-    Execute("GcGame::RumbleController(1, 0, 0, 4000000);");
-    EXPECT_GE(OSGetTick() - before, 1'000'000u);
-    EXPECT_EQ(platform::GetPadMotor(1).starts, 1);
-    EXPECT_FALSE(platform::GetPadMotor(1).running);
-    Execute("GcGame::RumbleController(1, 0, 0, 2000000000);");
-    EXPECT_LT(OSGetTick() - before, kOSTicksPerSecond / 5);
+    // A step is a cycle of the bus, four to a tick.
+    for (const std::int32_t steps : {4'000'000, 2'000'000'000}) {
+        const std::uint32_t before = OSGetTick();
+        Execute("GcGame::RumbleController(1, 0, 0, " + std::to_string(steps) + ");");
+        const std::uint32_t ticks = OSGetTick() - before;
+        EXPECT_GE(ticks, steps / 4u);
+        EXPECT_LT(ticks, steps / 4u + kOSTicksPerSecond / 5);
+        EXPECT_FALSE(platform::GetPadMotor(1).running);
+    }
+    EXPECT_EQ(platform::GetPadMotor(1).starts, 2);
 
     Execute(R"(GcGame::UFSFilePreLoad("A.UFS");)");
     EXPECT_TRUE(FileExists("inside"));

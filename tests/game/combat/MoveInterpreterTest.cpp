@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "engine/foundation/input/SfAIController.h"
 #include "engine/foundation/input/SfGamePad.h"
@@ -71,6 +72,26 @@ TEST_F(MoveTest, HalfAStickWalksAndAFullOneRunsAsTheCameraSeesIt) {
     RunFrames(2);
     EXPECT_TRUE(Near(MeasureVelocity(), {-400, 0, 0}, 3));
     EXPECT_NEAR(mHero->GetOrientation(), -90, 1);
+}
+
+TEST_F(MoveTest, AStickWalksBetweenThePadsDeadZoneAndTheRunLimit) {
+    // Of a stick's travel of 100 the pad drops 15 and keeps 72, over which the game reads x = (trunc((c + 72) * 255 /
+    // 144) - 127) / 128: it stands up to 0.3, and runs past 0.7.
+    Start();
+    for (const auto& [stick, move] : {std::pair{"0.36 0", kIdleMove},  // 21 reads 0.289
+                                      {"0.37 0", kWalkMove},           // 22, 0.305
+                                      {"0.65 0", kWalkMove},           // 50, 0.695
+                                      {"0.66 0", kRunMove},            // 51, 0.703
+                                      {"-0.36 0", kIdleMove},
+                                      {"-0.37 0", kWalkMove},
+                                      {"-0.65 0", kWalkMove},
+                                      {"-0.66 0", kRunMove}}) {
+        Do(std::string("pad 1 stick ") + stick);
+        RunFrames(2);
+        EXPECT_EQ(Current(), move) << stick;
+        Do("pad 1 stick 0 0");
+        RunFrames(5);
+    }
 }
 
 TEST_F(MoveTest, ADirectionOutlastsItsReleaseByTwoSteps) {

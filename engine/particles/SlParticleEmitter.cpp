@@ -9,11 +9,12 @@
 
 namespace {
 
-// A life that is not finite would never run out, and so counts as over.
+// Only -1 stands still. Any other life loses the frame's time and stops at 0, so an endless one (or one that is no
+// number) lasts as long as its emitter.
 float Aged(float life, float deltaTime) {
     if (life == ScParticle::kImmortal) return life;
     const float left = life - deltaTime;
-    return left > 0 && std::isfinite(left) ? left : ScParticle::kDead;
+    return left < 0 ? ScParticle::kDead : left;
 }
 
 }  // namespace

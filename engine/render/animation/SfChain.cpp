@@ -27,7 +27,7 @@ float GetMaxRise(const ScVector& move, float dt) {
 }
 
 void TurnAboutX(ScFastMatrix& matrix, float radians) {
-    matrix = matrix * ScFastMatrix::RotationX(SrWrapRadians(radians));
+    matrix = matrix * ScFastMatrix::RotationX(SrWrapRadiansTurnsFirst(radians));
 }
 
 }  // namespace

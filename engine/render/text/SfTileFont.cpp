@@ -119,7 +119,8 @@ std::uint32_t ScTileFont::GetStrHeight(std::string_view text, float& ascent) con
         if (!glyph) continue;
         const auto descent =
             static_cast<float>(mFile.baseline - std::min<std::uint32_t>(glyph->baselineOffset, mFile.baseline));
-        ascent = std::max(ascent, GetHeight(code) - descent);
+        // A space that has a record of its own stands as tall as that record, though GetHeight calls it flat.
+        ascent = std::max(ascent, mScale.y * static_cast<float>(glyph->height) - descent);
         deepest = std::max(deepest, descent);
     }
     return SrToUInt32(ascent + deepest);

@@ -67,7 +67,7 @@ ScFastMatrix GetAnchor(const ScChain& chain, const ScModelHierarchy& hierarchy, 
 }
 
 void Bend(ScFastMatrix& bone, float degrees) {
-    bone = bone * ScFastMatrix::RotationX(SrWrapRadians(degrees * kDegreesToRadians));
+    bone = bone * ScFastMatrix::RotationX(SrWrapRadiansTurnsFirst(degrees * kDegreesToRadians));
 }
 
 void SwingPendulum(ScChain& chain, ScFastMatrix& bone, const ScPoint3d& root, float deltaTime) {

@@ -1,5 +1,6 @@
 // A character's two turns in each frame, before and after the group's collision pass.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/foundation/input/SfAIController.h"
 #include "engine/foundation/math/SfAngle.h"
@@ -100,13 +101,22 @@ void KeepFacingTarget(GcCharacter& character) {
     }
 }
 
+// Whole turns go first; what is left lands in -pi..pi, where pi itself counts as -pi.
+float WrapSpin(float angle) {
+    if (!std::isfinite(angle)) return 0;
+    if (std::fabs(angle) >= kTwoPi) angle = SrDropWholeTurns(angle);
+    if (angle < 0) angle += kTwoPi;
+    if (angle >= kPi) angle -= kTwoPi;
+    return angle;
+}
+
 void Spin(GcCharacter& character, float deltaTime) {
     if (character.mAngularVelocity == kZeroVector) {
         character.mSpinAngles = kZeroVector;
         return;
     }
     const ScVector angles = character.mSpinAngles + character.mAngularVelocity * deltaTime;
-    character.mSpinAngles = {SrWrapRadians(angles.x), SrWrapRadians(angles.y), SrWrapRadians(angles.z)};
+    character.mSpinAngles = {WrapSpin(angles.x), WrapSpin(angles.y), WrapSpin(angles.z)};
 }
 
 // Thinking is dear, so the AIs take turns. In between, each repeats its last presses. The boss's set piece goes on in

@@ -61,14 +61,14 @@ ScVector computeRotation(const ScVector& from, const ScVector& to) {
 
 bool Spins(const Particle& piece) { return piece.angularVelocity != kZeroVector; }
 
-void Turn(Particle& piece, const ScVector& angles) {
-    const ScVector sum = piece.rotation + angles;
-    piece.rotation = {SrWrapRadians(sum.x), SrWrapRadians(sum.y), SrWrapRadians(sum.z)};
+// A new piece is brought into range by as many turns as it takes; one in flight by one turn a frame at most.
+void WrapRotation(Particle& piece, float (*wrap)(float)) {
+    piece.rotation = {wrap(piece.rotation.x), wrap(piece.rotation.y), wrap(piece.rotation.z)};
 }
 
 void TurnWithFlight(Particle& piece, const ScVector& previousVelocity) {
     piece.smoothedTurn = piece.smoothedTurn * kRotationSmoothing + computeRotation(previousVelocity, piece.velocity);
-    Turn(piece, piece.smoothedTurn * kRotationFollow);
+    piece.rotation += piece.smoothedTurn * kRotationFollow;
 }
 
 void Bounce(Particle& piece) {
@@ -143,6 +143,7 @@ void Gc3DStreamEmitter::InitParticle(Particle& piece) const {
     if (!Spins(piece)) {
         piece.velocity += SpreadAcrossStream(random);
         TurnWithFlight(piece, mVelocity.mean);
+        WrapRotation(piece, SrWrapRadians);
     }
 }
 
@@ -167,10 +168,11 @@ void Gc3DStreamEmitter::Fly(Particle& piece) const {
     piece.position += piece.velocity * mDeltaTime;
     piece.velocity += mAcceleration * mDeltaTime;
     if (Spins(piece)) {
-        Turn(piece, piece.angularVelocity * mDeltaTime);
+        piece.rotation += piece.angularVelocity * mDeltaTime;
     } else {
         TurnWithFlight(piece, previousVelocity);
     }
+    WrapRotation(piece, SrFoldRadiansOnce);
 }
 
 void Gc3DStreamEmitter::DrawParticle(const Particle& piece) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -147,10 +148,35 @@ std::mt19937 ReferenceGenerator(std::uint32_t word) {
     return generator;
 }
 
-TEST(Angle, WrapsByWholeTurns) {
-    EXPECT_EQ(SrWrapRadians(3), 3);
-    EXPECT_NEAR(SrWrapRadians(4), -2.28319f, 1e-4f);
-    EXPECT_NEAR(SrWrapRadians(-30), 1.41593f, 1e-4f);
+// Worked in single precision. 3600 degrees are 62.8307991 radians: ten steps of 6.2831855 take them to -0.00105190277,
+// whole turns counted with 0.15915494 to -0.00105428696, and an exact remainder would give -0.00105571747. Steps take
+// 1000 to 0.972613335, whole turns to 0.973510742. Past 2^27 a step changes nothing: 1e9 keeps its exact remainder,
+// -2.11739779, and whole turns counted so coarsely leave -57.7168159, which the one step after them cannot mend.
+TEST(Angle, EachWrapTakesItsOwnStepsOfATurn) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    const struct {
+        float angle, steps, once, turnsFirst;
+    } cases[] = {
+        {3, 3, 3, 3},
+        {4, -2.28318548f, -2.28318548f, -2.28318548f},
+        {kPi, kPi, kPi, kPi},
+        {-kPi, -kPi, -kPi, -kPi},
+        {10, -2.56637096f, 3.71681452f, -2.56637096f},
+        {-30, 1.41592884f, -23.716814f, 1.41592741f},
+        {3600 * kDegreesToRadians, -0.00105190277f, 56.5476151f, -0.00105428696f},
+        {1000, 0.972613335f, 993.716797f, 0.973510742f},
+        {-1000, -0.972613335f, -993.716797f, -0.973510742f},
+        {1e9f, -2.11739779f, 1e9f, -57.7168159f},
+        {kEndless, 0, 0, 0},
+        {-kEndless, 0, 0, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
+    };
+    for (const auto& [angle, steps, once, turnsFirst] : cases) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(SrWrapRadians(angle), steps);
+        EXPECT_EQ(SrFoldRadiansOnce(angle), once);
+        EXPECT_EQ(SrWrapRadiansTurnsFirst(angle), turnsFirst);
+    }
 }
 
 TEST(Random, TheSimpleSequenceIgnoresTheSeed) {

@@ -156,12 +156,19 @@ TEST_F(ParticleSystem, ATableEndsAtItsEndMarker) {
 
 TEST_F(ParticleSystem, UpdateComesBeforeAgeingAndTheLastRecordFillsAHole) {
     Init(1000);
-    const Emitter emitter = Add(mSmall, 10, 6);
-    const float lives[] = {ScParticle::kImmortal, 0.5f, 1.5f, NAN, INFINITY, ScParticle::kImmortal};
-    for (int i = 0; i < 6; ++i) emitter->GetParticle(i).mLife = lives[i];
-    EXPECT_EQ(Frame(), "u1u2d2u6u3u4d4u5d5");
+    const Emitter emitter = Add(mSmall, 10, 7);
+    const float lives[] = {ScParticle::kImmortal, 0.5f, 1.5f, NAN, INFINITY, -INFINITY, ScParticle::kImmortal};
+    for (int i = 0; i < 7; ++i) emitter->GetParticle(i).mLife = lives[i];
+    EXPECT_EQ(Frame(), "u1u2d2u7u3u4u5u6d6");
     mSmall.doomed = 1;
-    EXPECT_EQ(Frame(), "u1d1u3d3u6");
+    EXPECT_EQ(Frame(), "u1d1u5u7u3d3u4");
+
+    // An endless life, and one that is no number, ends with the emitter.
+    EXPECT_TRUE(std::isinf(emitter->GetParticle(0).mLife));
+    EXPECT_TRUE(std::isnan(emitter->GetParticle(2).mLife));
+    mSmall.log.clear();
+    emitter->kill();
+    EXPECT_EQ(mSmall.log, "d5d4d7");
 }
 
 TEST_F(ParticleSystem, AHookMayAddToItsOwnEmitterAtEitherEnd) {

@@ -1,6 +1,7 @@
 // The character object: how it is built and taken apart, where it is, and what it does in a frame.
 #include <cmath>
 
+#include "engine/foundation/math/SfAngle.h"
 #include "engine/foundation/registry/SfContextManager.h"
 #include "game/characters/director/GfCharacterDirector.h"
 #include "game/combat/moves/GfMoveInterpreter.h"
@@ -257,6 +258,18 @@ TEST_F(Character, SpinsWithItsAnglesWrappedAndARigidOneAboutItsCentre) {
     crate.mAngularVelocity = kZeroVector;
     RunFrames();
     EXPECT_EQ(crate.mSpinAngles, kZeroVector);
+}
+
+// Whole turns go first, counted with 0.15915494 a radian: 1000 is left at 0.973510742 (an exact remainder would give
+// 0.973508358). What is left lies in -pi..pi, and pi itself becomes -pi.
+TEST_F(Character, ASpinLosesItsWholeTurnsFirstAndStaysBelowPi) {
+    BootWorld();
+    GcCharacter& crate = AddProp({0, 100, 0});
+    RunFrames();
+    crate.mSpinAngles = {kPi, 1000, -1000};
+    crate.mAngularVelocity = {1e-30f, 0, 0};  // it spins, too slowly to move an angle
+    RunFrames();
+    EXPECT_EQ(crate.mSpinAngles, ScVector(-kPi, 0.973510742f, -0.973510742f));
 }
 
 TEST_F(Character, IsPlacedByItsHoldersBonesOfThisFrameThoughItComesFirst) {

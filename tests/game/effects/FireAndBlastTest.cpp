@@ -184,6 +184,20 @@ TEST_F(Stream, OneRandomVectorVariesAllAndOnlyPiecesWithoutSpinAreSpread) {
     }
 }
 
+// A new piece that does not spin takes as many turns as it needs: 3600 degrees (62.8307991 radians) become
+// -0.00105190277. A spinning one starts where it was set, and in flight gives back one turn a frame at most:
+// 56.5476151 after its first.
+TEST_F(Stream, ANewPieceIsWrappedWhollyAndOneInFlightByATurnAFrame) {
+    BootUnseen();
+    auto& stream = Throw(0);
+    stream.SetOrientation({3600, 0, 0}, 0);
+    EXPECT_EQ(static_cast<Gc3DStreamEmitter::Particle*>(stream.AddParticle())->rotation.x, -0.00105190277f);
+    stream.SetAngularVelocity({0, 60, 0}, 0);
+    EXPECT_EQ(static_cast<Gc3DStreamEmitter::Particle*>(stream.AddParticle())->rotation.x, 62.8307991f);
+    RunFrames();
+    EXPECT_EQ(ParticleOf(stream, 2).rotation.x, 56.5476151f);
+}
+
 TEST_F(Stream, AModelsColoursAreMovedFromWhiteAndAPieceFadesAtTheEndOfItsLife) {
     PutSquare({200, 200, 200});
     BootStage();

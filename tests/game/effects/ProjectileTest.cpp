@@ -340,6 +340,15 @@ TEST_F(ProjectileState, ProcessingClampsColoursAndWrapsAngles) {
     EXPECT_EQ(p.mTurbulence.value.x, 0);
 }
 
+// Ten steps of 6.2831855 bring 3600 degrees (62.8307991 radians) to -0.00105190277, which reads back as -0.0602699
+// degrees; an exact remainder would give -0.00105571747, or -0.0604885 degrees.
+TEST_F(ProjectileState, AnAngleIsWrappedOneTurnAtATime) {
+    Make("p.SetCurrentPreRotation(3600.0, 0.0, 0.0);");
+    RunFrames();
+    EXPECT_EQ(Global("gShot").As<GcProjectile>()->mPreRotation.value.x, -0.00105190277f);
+    EXPECT_NEAR(Ask("p.GetCurrentPreRotationX()").Number(), -0.0602699f, 1e-6f);
+}
+
 TEST_F(ProjectileState, TwoCharactersAimTheVelocityOneWayAndItsDestinationTheOther) {
     Target(1, {0, 0, 0});
     Target(2, {100, 0, 0});

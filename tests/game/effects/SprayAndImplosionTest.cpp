@@ -152,14 +152,14 @@ TEST_F(Implosion, AStreakSlidesIntoTheCentreAndAStoppedEmitterGoesWithItsLast) {
     EXPECT_EQ(Tell("return e.mVar;"), ScriptValue());
 }
 
-TEST_F(Implosion, TheOffsetCountsOnlyWithoutACharacterAndAStreakThatCannotArriveDies) {
+TEST_F(Implosion, TheOffsetCountsOnlyWithoutACharacterAndAStreakGoingAwayDies) {
     BootStage("", platform::Display::kNone);
     const GcCharacter& hero = Cast(AddFighter(1, {200, 0, 0}));
     Settle();
     const struct {
         std::string owner, speed;
         ScPoint3d center;
-    } cases[] = {{"c, 0", "0", hero.GetPosition()}, {"nothing, 'bone'", "-100", {1, 2, 3}}};
+    } cases[] = {{"c, 0", "-1", hero.GetPosition()}, {"nothing, 'bone'", "-100", {1, 2, 3}}};
     for (const auto& [owner, speed, center] : cases) {
         auto& implosion = Make<GcImplosionEmitter>(
             R"(GcImplosionEmitter::Create("white", )" + owner + ")",
@@ -170,6 +170,22 @@ TEST_F(Implosion, TheOffsetCountsOnlyWithoutACharacterAndAStreakThatCannotArrive
         RunFrames();
         EXPECT_EQ(implosion.GetNumParticles(), 0);
     }
+}
+
+// Without a speed a streak never arrives: it stays where it was born, in its first colour, and is drawn until its
+// emitter goes.
+TEST_F(Implosion, AStreakWithoutASpeedStaysWhereItIsBorn) {
+    BootStage();
+    auto& implosion = Make<GcImplosionEmitter>(R"(GcImplosionEmitter::CreateAt("white"))", R"(
+        e.SetBehavior(0, #FF000000, #0000FF00, 10, 30, 60, 20);
+        e.Implode(1, 200, 0, 0, 0, 5000, 0); e.Stop();)");
+    ParticleOf(implosion).turn = {};  // from the right
+    const Picture picture = Shoot(120);
+    EXPECT_TRUE(picture.Shows(520, 240, kRed));
+    EXPECT_NEAR(picture.CountLit(0, 240, 640, 241), 60, 2);
+    EXPECT_EQ(CountEmitters(), 1);
+    Tell("GcImplosionEmitter::kill(e);");
+    EXPECT_EQ(Shoot().CountLit(), 0);
 }
 
 }  // namespace

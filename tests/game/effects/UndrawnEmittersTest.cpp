@@ -98,7 +98,8 @@ TEST_F(UndrawnEmitters, CloudsAndDustCountTheirBirthsDifferently) {
         {false, "e.MakeClouds(0, 30, -1);", 0, 50, 20},
         {false, "e.MakeClouds(0, 60, 0.11);", 0, 7, 0},
         {false, "e.MakeClouds(0, 60, -1); e.StopClouds();", 0, 0, 0},
-        {false, "e.SetPosition(0, 0, 0, 0, 0, 0, 0, 0); e.SetSpeed(0, 0); e.MakeClouds(0, 60, -1);", 0, 0, 0},
+        // With nowhere to go and no speed, a cloud's life is no number, and it lasts.
+        {false, "e.SetPosition(0, 0, 0, 0, 0, 0, 0, 0); e.SetSpeed(0, 0); e.MakeClouds(0, 60, -1);", 0, 100, 0},
         {true, "e.MakeDust(9, 0, 5);", 9, 50, 20},
         {true, "e.MakeDust(0, 600, -1);", 0, 10, 1},
         {true, "e.MakeDust(-9, 60, 5); e.StopDust();", 0, 0, 0},

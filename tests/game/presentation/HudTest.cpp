@@ -262,6 +262,40 @@ TEST_F(Hud, RectanglesWorldSpritesAndOddTextsChangeNoPixel) {
     EXPECT_EQ(picture.CountLit(), 0);
 }
 
+// A line stands as tall as its tallest glyph above the baseline and its deepest below it, the first line alone. 'A'
+// rises 10, and 'g' 8, of which 3 hang below. A space counts only in a font that has a record for it, here 16 tall.
+TEST_F(Hud, ALineIsAsTallAsItsGlyphsAndASpaceWithARecordCounts) {
+    Start(platform::Display::kNone);
+    const auto glyph = [](std::uint16_t code, std::uint16_t height, std::uint16_t baselineOffset) {
+        return tools::Glyph{.code = code,
+                            .picture = Image(4, height, tools::kWhite),
+                            .width = 4,
+                            .height = height,
+                            .baselineOffset = baselineOffset};
+    };
+    tools::Font font{.cellWidth = 16, .cellHeight = 16, .baseline = 12, .spaceWidth = 6};
+    font.glyphs = {glyph('A', 10, 12), glyph('g', 8, 9)};
+    mDisc.Add("plain.fnt", tools::WriteFont(font));
+    font.glyphs.push_back(glyph(' ', 16, 12));
+    mDisc.Add("spaced.fnt", tools::WriteFont(font));
+
+    const struct {
+        std::string_view font, text;
+        std::uint32_t height;
+        float ascent;
+    } cases[] = {
+        {"plain", "A A", 10, 10},  {"plain", " g", 8, 5},    {"plain", "gA", 13, 10},
+        {"spaced", "A A", 16, 16}, {"spaced", " g", 19, 16}, {"spaced", "A\n ", 10, 10},
+    };
+    for (const auto& [name, text, height, ascent] : cases) {
+        SCOPED_TRACE(std::string(name) + ": " + std::string(text));
+        const ScTileFont measured{name};
+        float measuredAscent = -1;
+        EXPECT_EQ(measured.GetStrHeight(text, measuredAscent), height);
+        EXPECT_EQ(measuredAscent, ascent);
+    }
+}
+
 TEST_F(Hud, DamagedFontsAreRefusedOrDrawnWithoutHarm) {
     Start(platform::Display::kNone);
     for (const tools::Bytes& copy : DamagedCopies(tools::WriteFont(TestFont()))) {

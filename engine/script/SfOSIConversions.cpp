@@ -1,5 +1,6 @@
 // Conversions between script values. Numbers are read and written as the C library does it, whatever the host's locale.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -28,11 +29,40 @@ std::int32_t ParseInteger(std::string_view text) {
     return text.starts_with('-') ? Limits::min() : Limits::max();
 }
 
+bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// "0x" begins a hexadecimal number only if a digit follows, or a point and a digit; "0x" alone is the number 0.
+bool IsHexadecimal(std::string_view number) {
+    if (!number.starts_with("0x") && !number.starts_with("0X")) return false;
+    number.remove_prefix(2);
+    if (number.starts_with('.')) number.remove_prefix(1);
+    return !number.empty() && IsHexDigit(number.front());
+}
+
+// Whether a number that a double cannot hold is too large for it, rather than too small. Its exponent's sign tells:
+// the digits of a text, at most 255 of them, move a number by far less than a double's range.
+bool ExceedsDouble(std::string_view number, bool hexadecimal) {
+    const std::size_t mark = number.find_first_of(hexadecimal ? "pP" : "eE");
+    return mark != std::string_view::npos && !number.substr(mark + 1).starts_with('-');
+}
+
+// As the C library's atof, in the "C" locale: decimal or hexadecimal, "inf" or "nan", and what a double cannot hold
+// is infinite or 0. The double is then rounded to a float.
 float ParseFloat(std::string_view text) {
     text = WithoutLead(text);
-    long double value = 0;  // so that what is too large for a float becomes infinite, and not an error
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return static_cast<float>(static_cast<double>(value));
+    const bool negative = text.starts_with('-');
+    std::string_view number = text.substr(negative ? 1 : 0);
+    const bool hexadecimal = IsHexadecimal(number);
+    if (hexadecimal) number.remove_prefix(2);
+    if (number.starts_with('-')) return 0;  // a second sign: there is no number, and so no sign either
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    if (error == std::errc::invalid_argument) return 0;
+    if (error == std::errc::result_out_of_range) {
+        value = ExceedsDouble({number.data(), end}, hexadecimal) ? std::numeric_limits<double>::infinity() : 0;
+    }
+    return static_cast<float>(negative ? -value : value);
 }
 
 ScOSIVariant FloatToString(float value) {

@@ -63,10 +63,11 @@ ScHeapVector<ScOSIScript::Name> ScOSIScript::ReadNames(ScByteReader& reader) {
     return names;
 }
 
+// An entry point's name has no terminator: all its characters count, even a zero.
 void ScOSIScript::ReadEntryPoints(ScByteReader& reader) {
     mEntryPoints.resize(reader.U16());
     for (EntryPoint& entry : mEntryPoints) {
-        entry = {.name = reader.FixedText(reader.U8()), .codeOffset = reader.U32(), .argumentCount = reader.U16()};
+        entry = {.name = reader.Characters(reader.U8()), .codeOffset = reader.U32(), .argumentCount = reader.U16()};
     }
 }
 

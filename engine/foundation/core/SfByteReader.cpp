@@ -9,9 +9,13 @@ std::span<const std::uint8_t> ScByteReader::Bytes(std::uint64_t count) {
     return bytes;
 }
 
+std::string_view ScByteReader::Characters(std::size_t count) {
+    const auto bytes = Bytes(count);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 std::string_view ScByteReader::FixedText(std::size_t width) {
-    const auto bytes = Bytes(width);
-    const std::string_view field(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view field = Characters(width);
     return field.substr(0, field.find('\0'));
 }
 

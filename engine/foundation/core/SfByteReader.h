@@ -30,8 +30,9 @@ public:
 
     // Views into the file.
     std::span<const std::uint8_t> Bytes(std::uint64_t count);
-    std::string_view FixedText(std::size_t width);  // up to its terminator, if the field has one
-    std::string_view CString();                     // fails without a terminator
+    std::string_view Characters(std::size_t count);  // all of them, zeros too
+    std::string_view FixedText(std::size_t width);   // up to its terminator, if the field has one
+    std::string_view CString();                      // fails without a terminator
 
     // Reads `count` records that lie `recordSize` bytes apart, each with `read(ScByteReader&)`.
     template <class Read>

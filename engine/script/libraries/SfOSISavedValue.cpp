@@ -10,26 +10,51 @@
 
 namespace {
 
-// Of arrays and objects within each other. It keeps a cycle, or a damaged file, from using up the stack.
-constexpr int kMaxDepth = 1000;
-
 bool HasWordBody(SeOSIType type) {
     return type == OSI_TYPE_INTEGER || type == OSI_TYPE_FLOAT || type == OSI_TYPE_COLOR5551 ||
            type == OSI_TYPE_COLOR8888;
 }
 
+// Values within values wait on a stack of the writer's own, not the host's, so any depth that the file holds is
+// written. A value that contains itself never ends: it fills the file, and is refused with it.
 class ValueWriter {
 public:
     ValueWriter(StByteFile& file, const ScOSIVirtualMachine& machine) : mFile(file), mMachine(machine) {}
 
-    void Value(const ScOSIVariant& value, int depth) {
-        if (depth > kMaxDepth) mFile.incomplete = true;
-        if (mFile.incomplete) return;
+    void Write(const ScOSIVariant& value) {
+        Begin(value);
+        while (!mOpen.empty() && !mFile.incomplete) {
+            const Container open = mOpen.back();
+            if (open.next == open.count) {
+                mOpen.pop_back();
+                continue;
+            }
+            ++mOpen.back().next;
+            if (open.object) Text(open.object->GetPropertyNameFromIndex(open.next));
+            Begin(open.object ? open.object->GetPropertyFromIndex(open.next) : (*open.array)[open.next]);
+        }
+    }
 
+private:
+    // An array or an object whose values are being written.
+    struct Container {
+        ScOSIObject* object = nullptr;
+        const ScOSIArray* array = nullptr;
+        std::size_t count = 0;
+        std::size_t next = 0;
+    };
+
+    // Writes all of a plain value, and the head of an array or object.
+    void Begin(const ScOSIVariant& value) {
         if (ScOSIObject* object = value.As<ScOSIObject>()) {
-            Object(*object, depth);
+            Word(OSI_TYPE_OBJECT);
+            Text(object->GetClassName());
+            Word(static_cast<std::uint16_t>(object->GetNumberOfProperties()));
+            mOpen.push_back({.object = object, .count = object->GetNumberOfProperties()});
         } else if (const ScOSIArray* array = value.As<ScOSIArray>()) {
-            Array(*array, depth);
+            Word(OSI_TYPE_ARRAY);
+            Long(static_cast<std::uint32_t>(array->size()));
+            mOpen.push_back({.array = array, .count = array->size()});
         } else if (value.IsString()) {
             Word(OSI_TYPE_DYNAMIC_STRING);
             Text(mMachine.TextOf(value));
@@ -39,23 +64,6 @@ public:
         } else {
             Word(OSI_TYPE_NOTHING);
         }
-    }
-
-private:
-    void Object(ScOSIObject& object, int depth) {
-        Word(OSI_TYPE_OBJECT);
-        Text(object.GetClassName());
-        Word(static_cast<std::uint16_t>(object.GetNumberOfProperties()));
-        for (std::size_t i = 0; i < object.GetNumberOfProperties(); ++i) {
-            Text(object.GetPropertyNameFromIndex(i));
-            Value(object.GetPropertyFromIndex(i), depth + 1);
-        }
-    }
-
-    void Array(const ScOSIArray& array, int depth) {
-        Word(OSI_TYPE_ARRAY);
-        Long(static_cast<std::uint32_t>(array.size()));
-        for (const ScOSIVariant& element : array) Value(element, depth + 1);
     }
 
     void Text(std::string_view text) {
@@ -69,54 +77,84 @@ private:
 
     StByteFile& mFile;
     const ScOSIVirtualMachine& mMachine;
+    ScHeapVector<Container> mOpen;
 };
 
+// As the writer, the reader keeps the arrays and objects that it is filling on a stack of its own.
 class ValueReader {
 public:
     ValueReader(StByteFile& file, const ScOSIVirtualMachine& machine)
         : mFile(file), mMachine(machine), mElementsLeft(std::max(file.size, kByteFileCapacity) / sizeof(SeOSIType)) {}
 
-    ScOSIOwnedVariant Value(int depth) {
-        if (depth > kMaxDepth) mFile.position = mFile.size;
-        const SeOSIType type{Word(OSI_TYPE_NOTHING)};
-        switch (type) {
-        case OSI_TYPE_OBJECT: return Object(depth);
-        case OSI_TYPE_ARRAY: return Array(depth);
-        case OSI_TYPE_DYNAMIC_STRING: return ScOSIOwnedVariant(ScOSIVariant::String(Text()));
-        default: return HasWordBody(type) ? Plain(type) : ScOSIOwnedVariant();
+    ScOSIOwnedVariant Read() {
+        ScOSIOwnedVariant result;
+        Begin(&result.Slot());
+        while (!mOpen.empty()) {
+            Container& open = mOpen.back();
+            if (open.left == 0 || At_Eof(mFile)) {
+                Container full = std::move(open);
+                mOpen.pop_back();
+                Deliver(full.destination, std::move(full.value));
+                continue;
+            }
+            --open.left;
+            if (ScOSIArray* array = open.value->As<ScOSIArray>()) {
+                Begin(&(*array)[open.next++]);
+            } else {
+                const std::uint16_t memberId = mMachine.GetScript().FindMemberID(Text());
+                ScOSIObject* const object = open.value->As<ScOSIObject>();
+                Begin(object ? object->GetProperty(memberId) : nullptr);
+            }
         }
+        return result;
     }
 
 private:
+    // An array or object being filled, or nothing for an object of a class that the image lacks.
+    struct Container {
+        ScOSIOwnedVariant value;
+        ScOSIVariant* destination = nullptr;  // where it goes once it is full; null if it is dropped
+        std::size_t left = 0;                 // values still to read
+        std::size_t next = 0;                 // the element they go to
+    };
+
+    // Reads all of a plain value, and the head of an array or object. A property that the class lacks has no
+    // destination.
+    void Begin(ScOSIVariant* destination) {
+        const SeOSIType type{Word(OSI_TYPE_NOTHING)};
+        switch (type) {
+        case OSI_TYPE_OBJECT: return OpenObject(destination);
+        case OSI_TYPE_ARRAY: return OpenArray(destination);
+        case OSI_TYPE_DYNAMIC_STRING: return Deliver(destination, ScOSIOwnedVariant(ScOSIVariant::String(Text())));
+        default: return Deliver(destination, HasWordBody(type) ? Plain(type) : ScOSIOwnedVariant());
+        }
+    }
+
+    static void Deliver(ScOSIVariant* destination, ScOSIOwnedVariant value) {
+        if (destination) std::swap(*destination, value.Slot());
+    }
+
     ScOSIOwnedVariant Plain(SeOSIType type) {
         std::uint32_t word = 0;
         return Read_Long(mFile, {&word, 1}) ? ScOSIOwnedVariant({type, word}) : ScOSIOwnedVariant();
     }
 
     // The properties of an unknown class are read all the same, to get past them.
-    ScOSIOwnedVariant Object(int depth) {
-        const ScOSIScript& script = mMachine.GetScript();
-        const std::uint16_t classIndex = script.FindClassID(Text());
-        ScOSIOwnedVariant result;
-        if (classIndex != ScOSIScript::kNotFound) result.Reset(mMachine.ConstructObject(classIndex));
-        ScOSIObject* const object = result->As<ScOSIObject>();
-
-        for (std::uint16_t left = Word(0); left > 0 && !At_Eof(mFile); --left) {
-            const std::uint16_t memberId = script.FindMemberID(Text());
-            ScOSIOwnedVariant value = Value(depth + 1);
-            ScOSIVariant* const property = object ? object->GetProperty(memberId) : nullptr;
-            if (property) std::swap(*property, value.Slot());
-        }
-        return result;
+    void OpenObject(ScOSIVariant* destination) {
+        const std::uint16_t classIndex = mMachine.GetScript().FindClassID(Text());
+        ScOSIOwnedVariant object;
+        if (classIndex != ScOSIScript::kNotFound) object.Reset(mMachine.ConstructObject(classIndex));
+        const std::uint16_t storedCount = Word(0);
+        mOpen.push_back({.value = std::move(object), .destination = destination, .left = storedCount});
     }
 
-    ScOSIOwnedVariant Array(int depth) {
+    void OpenArray(ScOSIVariant* destination) {
         std::uint32_t storedCount = 0;
         Read_Long(mFile, {&storedCount, 1});
         const auto array = SrNew<ScOSIArray>(std::min<std::size_t>(storedCount, mElementsLeft));
         mElementsLeft -= array->size();
-        for (ScOSIVariant& element : *array) element = Value(depth + 1).Take();
-        return ScOSIOwnedVariant(CreateVariant(array));
+        mOpen.push_back(
+            {.value = ScOSIOwnedVariant(CreateVariant(array)), .destination = destination, .left = array->size()});
     }
 
     ScNameString Text() {
@@ -134,14 +172,15 @@ private:
     StByteFile& mFile;
     const ScOSIVirtualMachine& mMachine;
     std::size_t mElementsLeft = 0;  // for all arrays together: each element of a sound file takes at least its tag
+    ScHeapVector<Container> mOpen;
 };
 
 }  // namespace
 
 void SrPutVariantToBuffer(StByteFile& file, const ScOSIVariant& value, const ScOSIVirtualMachine& machine) {
-    ValueWriter(file, machine).Value(value, 0);
+    ValueWriter(file, machine).Write(value);
 }
 
 ScOSIOwnedVariant SrGetVariantFromBuffer(StByteFile& file, const ScOSIVirtualMachine& machine) {
-    return ValueReader(file, machine).Value(0);
+    return ValueReader(file, machine).Read();
 }

@@ -55,6 +55,7 @@ const std::string kNoConversion = " | Requested variant conversion unimplimented
 TEST_F(ScriptBindings, ConvertArgumentsAndBoxResults) {
     ExpectOutcomes({
         {"return NATIVE::label(2.7, 5);", "'2:5'"},
+        {"return Native::Scale(\"0x1p3\", \"0x.8\");", "4f"},
         {"return [Native::Scale(2), Native::Scale(\"2\", 3), Native::Scale(2, nothing, 257)];", "[20f, 6f, 21f]"},
         {"return Native::Echo([1.5, \"a\"]);", "[1.5f, 'a']"},
         {"var l: Lamp = Lamp::Create(); l.MoveTo(1, 2.5, 3); l.SetColor(#01020304);"

@@ -72,6 +72,18 @@ TEST_F(ScriptMachine, FindsEntryPointsByPrefixAndFitsTheirArguments) {
     EXPECT_EQ(Outcome(*machine, "Pr", Probe::Create()), "nothing | Unable to locate function Pr in scripts");
 }
 
+TEST_F(ScriptMachine, ComparesEveryCharacterOfAnEntryPointsName) {
+    using namespace std::string_view_literals;
+    tools::ScriptImageWriter image;
+    for (const auto& [name, result] : {std::pair("Set\0up"sv, 1), {"Setup"sv, 2}}) {
+        image.AddEntryPoint(name, image.Code().Here(), 0);
+        image.Code().Emit(SeOSIOpcode::kPushConstanti8, {result}).Emit(SeOSIOpcode::kReturn);
+    }
+    const auto machine = MachineFromImage(image.Write());
+    EXPECT_EQ(Outcome(*machine, "SETUP"), "2");
+    EXPECT_EQ(Outcome(*machine, "Set"), "nothing | Unable to locate function Set in scripts");
+}
+
 TEST_F(ScriptMachine, PassesAtMostTenArguments) {
     tools::ScriptImageWriter image;
     for (const std::uint16_t index : {9, 10}) {

@@ -157,6 +157,25 @@ TEST_F(Saves, ValueThatCannotBeSavedKeepsTheOldOne) {
     EXPECT_EQ(Eval("len(Load())"), 17065);
 }
 
+TEST_F(Saves, ValueNestedAsDeepAsTheFileHoldsComesBack) {
+    BootScript(kScript + R"(class B { var v; }
+        function Nest(pairs) {
+            var v = 7;
+            while (pairs > 0) { var b = new B(); b.v = [v]; v = b; pairs--; }
+            return v;
+        }
+        function Depth(v) {
+            var depth = 0;
+            while (!(v is int)) { if (v is array) v = v[0]; else v = v.v; depth++; }
+            return [depth, v];
+        })");
+    // A pair of levels takes 14 bytes, 0001 'B' 00 0001 'v' 00 and 0005 00000001, and the 7 at the bottom 6.
+    EXPECT_EQ(Eval("Save(Nest(7313))"), 2);  // 102388 bytes
+    EXPECT_THAT(Eval("Depth(Load())").Elements(), ElementsAre(2 * 7313, 7));
+    EXPECT_EQ(Eval("Save(Nest(7314))"), -102);  // 102402 bytes
+    EXPECT_THAT(Eval("Depth(Load())").Elements(), ElementsAre(2 * 7313, 7));
+}
+
 TEST_F(Saves, KillDuringAWriteKeepsTheOldSaveButAResetWaitsForIt) {
     struct Killer final : platform::Device {
         void OnRetrace() override { std::raise(SIGKILL); }

@@ -305,6 +305,7 @@ public:
     // Moves.
     bool mAnimationSwitched = false;                        // until PreProcess has re-anchored the mover
     ScFlags<GeMoveFlag> mCurrentMoveFlags;                  // of the move that the last switch left
+    std::optional<std::uint32_t> mEndedChange;              // the change of move that has ended the move it left
     bool mAirMoveUsed = false;                              // its second jump, until it lands
     bool mKeepMinimumDistance = false;                      // a move with a minimum distance has hit
     GcCharacterLink mFaceTarget;                            // faced for as long as the move asks for it

@@ -64,8 +64,9 @@ float GetFinalTurn(const GcMoveListBasicEntry& move) {
     return move.Has(GeMoveFlag::kEndsTurnedLeft) ? kQuarterTurnDegrees : 0;
 }
 
-// The mover catches up with what the move has done to the body.
-void EndMove(GcCharacter& character, const GcMoveListBasicEntry& move) {
+// The mover catches up with what the move has done to the body. `change` counts the change of move that left it.
+void EndMove(GcCharacter& character, const GcMoveListBasicEntry& move, std::uint32_t change) {
+    character.mEndedChange = change;
     character.mCurrentMoveFlags = move.flags;
     if (move.aiFlags1.Has(GeMoveAIFlag1::kClosesRowGate)) character.mMoveInterpreter->mRowGate = false;
 
@@ -119,7 +120,7 @@ void ApplyChangeOfMove(GcCharacter& character) {
     if (move.aiFlags1.Has(GeMoveAIFlag1::kClosesRowGate)) mover.mRowGate = false;
 
     if (!previous) return;  // a character's first move only starts playing
-    EndMove(character, *previous);
+    EndMove(character, *previous, mover.mMoveChanges);
     StartMove(character, move);
     SettleAfterLanding(character);
     if (move.Is(GeMoveType::kHolding) && move.Has(GeMoveFlag::kWithThug)) {
@@ -143,7 +144,8 @@ void GcCharacter::SwitchAnimation(ScIdentifier animation) {
     const GcMoveListBasicEntry& move = GetCurrentMove();
     if (move.Is(GeMoveType::kJump)) mover.mJumpRequest = true;
 
-    // The script may answer with a switch of its own. That one is complete, and stands.
+    // The script may answer with a switch of its own. That one is complete, and stands, and the move that this one
+    // leaves still ends, once.
     const auto overtaken = [this, list = mEventListSerial] { return list != mEventListSerial; };
     if (mover.mMoveChanged) {
         mAnimationTime = 0;
@@ -151,9 +153,16 @@ void GcCharacter::SwitchAnimation(ScIdentifier animation) {
             mover.mAirborne = true;
             mover.SetVelocity(kDiveVelocity);
         }
-        GrSendEvent(GeEvent::kAnimationSwitched, this, mover.mPreviousAnimation, move.id);
+        const std::uint32_t change = mover.mMoveChanges;
+        const ScIdentifier left = mover.mPreviousAnimation;
+        mEndedChange.reset();  // a repeated switch ends it again
+        GrSendEvent(GeEvent::kAnimationSwitched, this, left, move.id);
         if (!overtaken()) ApplyChangeOfMove(*this);
-        if (overtaken()) return;
+        if (overtaken()) {
+            const GcMoveListBasicEntry* leftMove = mover.MoveListLookUp(left);
+            if (leftMove && mEndedChange != change) EndMove(*this, *leftMove, change);
+            return;
+        }
     }
 
     CleanupAnimationEvents();

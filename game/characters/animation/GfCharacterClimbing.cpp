@@ -145,7 +145,6 @@ void GcCharacter::Land(GcCharacter* onto, std::uint8_t polygon) {
     const GcMoveListBasicEntry& move = GetCurrentMove();
     if (std::ranges::count(kKnockDownFalls, move.id) != 0) SetFlag(GeCharacterFlag::kLandsKnockedDown);
     mover.mAirborne = false;
-    mover.mAirPushOn = false;  // or the next fall would go the way of this jump
     mover.SetVelocity(mover.mVelocity.Horizontal());
 
     if (mover.HasMoveList() && (!move.Is(GeMoveType::kAttack) || move.Is(GeMoveType::kEndsOnLanding))) {

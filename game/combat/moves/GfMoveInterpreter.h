@@ -100,6 +100,7 @@ public:
     const GcMoveListBasicEntry* mPreviousMove = nullptr;  // may be null at any time
     ScIdentifier mPreviousAnimation = kNoAnimation;
     bool mMoveChanged = false;                           // by the last SetCurrentAnimationID
+    std::uint32_t mMoveChanges = 0;                      // counts them, so that each left move ends once
     bool mRowGate = false;                               // open after it has launched an opponent
     std::uint8_t mJuggleCount = 0;                       // hits taken in the air, in a row
     ScHeapMap<ScIdentifier, ScIdentifier> mAnimAliases;  // a request for the key starts the value

@@ -58,6 +58,7 @@ bool GcMoveInterpreter::SetCurrentAnimationID(ScIdentifier move) {
     mPreviousMove = mCurrentMove;
     mPreviousAnimation = current;
     mCurrentMove = entry;
+    ++mMoveChanges;
     return true;
 }
 

@@ -191,12 +191,15 @@ float GcFighterCamera::GetZoom(float deltaTime) {
         for (const ScPoint3d& corner : GetBox(*character, feet)) extents.Add(Project(corner));
         geometric.Add(feet + character->mMoveInterpreter->mVelocity * deltaTime);
     }
-    if (!anyTarget) return mZoom;
 
+    // With nobody in the picture the margin is at its least, and the camera pulls back.
     const PinnedEdges atEdges{.left = extents.ReachesLeftEdge(), .right = extents.ReachesRightEdge()};
     const float wanted = ZoomForMargin(gHistory.FilterGlitch(extents.GetMargin()), atEdges, deltaTime);
     float zoom = kWantedShare * wanted + (1 - kWantedShare) * mZoom + kMomentum * gHistory.lastChangeInZoom * deltaTime;
-    if (std::exchange(sCamReset, false)) zoom = gHistory.lastZoom = geometric.Get(mZoom, kCameraDist);
+    if (std::exchange(sCamReset, false)) {
+        // The zoom of a snap stands until there is somebody to fit.
+        zoom = gHistory.lastZoom = anyTarget ? geometric.Get(mZoom, kCameraDist) : mZoom;
+    }
     gHistory.Record(zoom, deltaTime);
     return zoom;
 }

@@ -53,14 +53,41 @@ TEST_F(MoveSwitch, TellsTheScriptButAnUnknownMoveOnlyRestartsTheCurrentOne) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
-TEST_F(MoveSwitch, OneThatTheScriptMakesInAnswerStands) {
+// The move that is left turns its character by 90 degrees as it ends, once, whatever the script answers.
+TEST_F(MoveSwitch, OneThatTheScriptMakesInAnswerStandsAndTheLeftMoveStillEndsOnce) {
+    const ScIdentifier left = AddMove({.id = ScIdentifier("left"), .flags = GeMoveFlag::kEndsTurnedLeft});
     mFighter.animations[kBlockMove] = PelvisMotion({}, 50);
-    Start(R"(entry OnEvent(event, who: GcCharacter, from, to) {
-        if (event == 7 && to == 'pnch') who.SwitchAnimation('blok');
-    })");
-    mHero->SwitchAnimation(kPunchMove);
-    EXPECT_EQ(Eval("gHero.IsBlocking()"), 1);
-    EXPECT_EQ(mHero->mGepetto->GetNumFrames(), 50);
+    mFighter.animations[kPunchMove] = PelvisMotion({}, 30);
+    Start(R"(var gAnswer;
+        entry OnEvent(event, who: GcCharacter, from, to) {
+            if (event != 7 || to != 'pnch' || gAnswer == 0) return;
+            var answer = gAnswer;
+            gAnswer = 0;
+            who.SwitchAnimation(answer);
+        })");
+    const struct {
+        const char* answer;
+        ScIdentifier move;
+        int frames;
+    } cases[] = {
+        {"0", kPunchMove, 30},
+        {"'blok'", kBlockMove, 50},
+        {"'pnch'", kPunchMove, 30},  // the answer itself ends the move that is left
+        {"'what'", kPunchMove, 30},  // which only restarts the punch
+    };
+    for (const auto& [answer, move, frames] : cases) {
+        SCOPED_TRACE(answer);
+        Execute("gAnswer = 0;");
+        mHero->SwitchAnimation(left);
+        RunFrames(2);
+        mHero->SetOrientation(-10);
+        Execute(std::string("gAnswer = ") + answer + ";");
+        mHero->SwitchAnimation(kPunchMove);
+        EXPECT_EQ(mHero->GetOrientation(), 80);
+        EXPECT_EQ(mHero->GetCurrentMove().id, move);
+        EXPECT_EQ(mHero->mGepetto->GetNumFrames(), frames);
+        Settle();
+    }
 }
 
 TEST_F(MoveSwitch, AMoveTurnsItsCharacterAsItEnds) {

@@ -128,14 +128,38 @@ TEST_F(MoveTest, ARunningJumpKeepsItsSpeedAndLands) {
     EXPECT_EQ(TakeEvents(GeEvent::kLanded), (GameEvents{{GeEvent::kLanded, {mHero}}}));
     EXPECT_NEAR(mHero->GetPosition().y, 0, 0.1f);
 
-    // What it carried is neither in the next fall nor in the next jump.
-    Settle();
-    mHero->MoveToPosition({0, 100, 0});
-    mHero->Fall();
-    EXPECT_TRUE(Near(MeasureVelocity().Horizontal(), kZeroVector, 0.1f));
-    Settle();
-    Tap(1, "Y");
-    EXPECT_TRUE(Near(MeasureVelocity().Horizontal(), kZeroVector, 0.1f));
+    // Landing keeps what it carried, for the next fall, until gravity is switched off or the input goes elsewhere.
+    // A jump from standing starts without it.
+    const struct {
+        const char* forget;
+        float carried;
+    } cases[] = {
+        {"", 400},
+        {"var hero: GcCharacter = GcCharacterDirector::Get('cnt1'); hero.DisableGravity();", 0},
+        {"GcCharacterDirector::SetInputState('cnt1', 'none'); GcCharacterDirector::SetInputState('cnt1', 'ninp');", 0},
+    };
+    for (const auto& [forget, carried] : cases) {
+        SCOPED_TRACE(forget);
+        Settle();
+        Execute(forget);
+        mHero->MoveToPosition({0, 100, 0});
+        mHero->Fall();
+        EXPECT_TRUE(Near(MeasureVelocity().Horizontal(), {carried, 0, 0}, 4));
+        Settle();
+        Tap(1, "Y");
+        EXPECT_TRUE(Near(MeasureVelocity().Horizontal(), kZeroVector, 0.1f));
+        RunFrames(60);
+
+        mHero->MoveToPosition(kZeroPoint3d);
+        Settle();
+        Do("pad 1 stick 1 0");
+        RunFrames(5);
+        Tap(1, "Y");
+        EXPECT_EQ(Current(), kJumpMove);
+        Do("pad 1 stick 0 0");
+        RunFrames(60);
+        EXPECT_FALSE(mHero->IsInAir());
+    }
 }
 
 TEST_F(MoveTest, ThoseThatCanJumpInTheAirDoSoOnceUntilTheyLand) {

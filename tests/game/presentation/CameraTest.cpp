@@ -234,11 +234,28 @@ TEST_F(Framing, ACameraTargetWithoutABodyIsFramedByItsFeet) {
     EXPECT_TRUE(std::isfinite(Eye().z));
 }
 
-TEST_F(Framing, WithNobodyToFrameItKeepsItsZoom) {
+// The anchor rests at (0, 500 + 0.5 * 0.25 * |(0, 300 - 580, 2000)|, 2000) = (0, 752.44, 2000), 2015.87 from the
+// target.
+TEST_F(Framing, WithNobodyToFrameItPullsBackToItsLimitAndThenEasesTheFirstCameraTargetIn) {
     Start({});
-    RunFrames(400);
-    EXPECT_TRUE(Near(Target(), {0, 500, 0}, 0.1f)) << "it rises until it is 200 above the rail";
-    EXPECT_NEAR(Eye().z, 800, 20);
+    const struct {
+        float limit;
+        ScPoint3d eye;  // the anchor, and that far again along (0, 252.44, 2000) / 2015.87
+    } cases[] = {{100, {0, 764.96f, 2099.21f}}, {1000, {0, 877.67f, 2992.13f}}};
+    for (const auto& [limit, eye] : cases) {
+        SCOPED_TRACE(limit);
+        Camera().mZoomOutLimit = limit;
+        RunFrames(400);
+        EXPECT_TRUE(Near(Target(), {0, 500, 0}, 0.1f)) << "it rises until it is 200 above the rail";
+        EXPECT_TRUE(Near(Eye(), eye, 0.5f)) << "the spline's halvings find x = 0 to within half a unit";
+        EXPECT_TRUE(Camera().mAtZoomOutLimit);
+    }
+
+    // The rule has taken the snap already, so it eases in on the newcomer, with a quarter of 600 a second.
+    const float distance = (Eye() - Target()).Length();
+    mFighters.push_back(&AddFighter(1));
+    RunFrames();
+    EXPECT_NEAR((Eye() - Target()).Length(), distance - 2.5f, 0.01f);
 }
 
 TEST_F(Framing, TheCutoffReportsAHumanOnceButACameraTargetInEveryFrame) {

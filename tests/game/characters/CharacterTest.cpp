@@ -368,6 +368,8 @@ TEST_F(Character, RumblesForTwelveFramesOrUntilItIsDisabledOrGone) {
 
     hero.mRumbleEnabled = true;
     hero.StartRumble();
+    EXPECT_FALSE(GcCharacterDirector::Add("", mFighter.id, true, hero.GetID(), kNoID));
+    EXPECT_TRUE(platform::GetPadMotor(0).running) << "the pad is the hero's, not the refused character's";
     TakeEvents();
     GcCharacterDirector::Remove(hero.GetID());
     EXPECT_FALSE(platform::GetPadMotor(0).running);

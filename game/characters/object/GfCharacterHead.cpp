@@ -32,7 +32,7 @@ ScVector GetDirectionTo(ScPoint3d point, const ScFastMatrix& head) {
     return point.Normalized();
 }
 
-// The cosine of the farthest that the head turns.
+// The cosine of the farthest that the head turns. A limit above 1 keeps it from turning at all.
 float GetTurnLimit(const GcCharacterInfo* info) {
     constexpr float kWidest = 0.2588f;  // 75 degrees
     return info ? std::clamp(info->mHeadTurnLimit, kWidest, 1.0f) : kWidest;
@@ -46,6 +46,7 @@ float GetIdleTilt(const GcCharacter& character) {
 }
 
 // For a target almost behind, the head keeps to the side that it last chose, or it would flick from one to the other.
+// A target behind that is only above or below the head lies to neither side: the head turns fully to the one it holds.
 ScVector LimitToCone(ScVector direction, float limit, float& side) {
     constexpr float kAbeam = 0.1f;
     constexpr float kAlmostBehind = -0.93f;
@@ -54,11 +55,11 @@ ScVector LimitToCone(ScVector direction, float limit, float& side) {
     if (direction.y >= limit) return direction;
     if (direction.y < 0) direction.x = 0;
     if (std::abs(direction.y) < kAbeam) direction = ScVector(direction.x, kAbeam, direction.z).Normalized();
-
-    const float offAxisSquared = direction.x * direction.x + direction.z * direction.z;
-    if (direction.y < kStraightBehind || !std::isnormal(offAxisSquared)) return kAhead;
+    if (direction.y < kStraightBehind) return kAhead;
 
     if (direction.y > kAlmostBehind) side = direction.z > 0 ? 1 : -1;
+    const float offAxisSquared = direction.x * direction.x + direction.z * direction.z;
+    if (!std::isnormal(offAxisSquared)) return {0, limit, side * std::sqrt(1 - limit * limit)};
     const float scale = std::sqrt((1 - limit * limit) / offAxisSquared);
     return {direction.x * scale, limit, side * scale * std::abs(direction.z)};
 }

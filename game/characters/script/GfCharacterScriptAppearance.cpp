@@ -9,11 +9,10 @@
 namespace {
 
 // Takes effect at the next step up or down.
-void OSIGcCharacterForceLOD(GcCharacter& character, std::uint8_t level) {
-    if (level < GcCharacter::kNumModelSlots) character.mForcedLOD = level;
-}
+void OSIGcCharacterForceLOD(GcCharacter& character, std::uint8_t level) { character.mForcedLOD = level; }
 
-// No lower than the forced level, and from there down to the nearest that has a model.
+// No lower than the forced level, and from there down to the nearest that has a model. A level past the last
+// slot, which a forced level or a step up from the last slot can ask for, leaves the level as it is.
 void StepLOD(GcCharacter& character, int step) {
     std::uint8_t level = std::max(static_cast<std::uint8_t>(character.mLOD + step), character.mForcedLOD);
     if (level >= GcCharacter::kNumModelSlots) return;

@@ -63,7 +63,10 @@ std::uint32_t GcLightDirector::CreateLight(std::uint32_t typeWord) {
     std::uint32_t light = 0;
     if (GrLightType(typeWord) == GeLightType::kPoint) light = TakeSlot(mPointLights);
     if (GrLightType(typeWord) == GeLightType::kDirectional) light = TakeSlot(mDirectLights);
-    if (GcLightRecord* record = Find(light)) Reset(*record, typeWord);
+    if (GcLightRecord* record = Find(light)) {
+        Uncount(*record);  // a light of unknown type takes the place of what slot 0 holds
+        Reset(*record, typeWord);
+    }
     return light;
 }
 
@@ -82,11 +85,15 @@ std::uint32_t GcLightDirector::TakeSlot(Bank& bank) {
 void GcLightDirector::RemoveLight(std::uint32_t light) {
     GcLightRecord* const record = Find(light);
     if (!record) return;
-    // A light of unknown type was never counted.
-    Bank& bank = light < kFirstPointLight ? mDirectLights : mPointLights;
-    if (record->IsInUse() && bank.numInUse > 0) --bank.numInUse;
+    Uncount(*record);
     record->mType = 0;
     mArenaLights[light] = false;
+}
+
+// Only point and directional lights are counted, each in its own bank.
+void GcLightDirector::Uncount(const GcLightRecord& light) {
+    if (light.GetType() == GeLightType::kPoint) --mPointLights.numInUse;
+    if (light.GetType() == GeLightType::kDirectional) --mDirectLights.numInUse;
 }
 
 void GcLightDirector::RemoveAllLights() {

@@ -66,6 +66,7 @@ private:
 
     static GcLightRecord* Find(std::uint32_t light) { return light < kMaxLights ? &mLights[light] : nullptr; }
     static std::uint32_t TakeSlot(Bank& bank);
+    static void Uncount(const GcLightRecord& light);  // lowers the count that the light raised when it was made
 
     template <class Weigh>
     static std::uint32_t WeighLights(Weigh weigh);

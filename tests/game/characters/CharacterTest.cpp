@@ -381,6 +381,8 @@ TEST_F(Character, RumblesForTwelveFramesOrUntilItIsDisabledOrGone) {
 
     hero.mRumbleEnabled = true;
     hero.StartRumble();
+    EXPECT_FALSE(GcCharacterDirector::Add("", mFighter.id, true, hero.GetID(), kNoID));
+    EXPECT_TRUE(platform::GetPadMotor(0).running) << "the pad is the hero's, not the refused character's";
     TakeEvents();
     GcCharacterDirector::Remove(hero.GetID());
     EXPECT_FALSE(platform::GetPadMotor(0).running);
@@ -410,6 +412,32 @@ TEST_F(Character, TurnsItsHeadToItsTargetWithinItsLimit) {
         RunFrames(20);
         EXPECT_TRUE(Near(GazeOf(hero), gaze, 0.01f));
         EXPECT_TRUE(Near(BoneOf(hero, kMisc2), BoneOf(hero, kHead) + gaze * 20, 0.2f));
+    }
+
+    // Straight behind and higher, the target lies to neither side: the head turns to the one that it chose last.
+    GcCharacterDirector::sAccelerationGravity = 0;
+    rival.MoveToPosition({0, 100, -300});
+    rival.Fall();
+    RunFrames(20);
+    const ScVector turned(sin60, 0, 0.5f);
+    EXPECT_TRUE(Near(GazeOf(hero), turned, 0.01f));
+    EXPECT_TRUE(Near(BoneOf(hero, kMisc2), BoneOf(hero, kHead) + turned * 20, 0.2f));
+}
+
+TEST_F(Character, KeepsItsHeadStillWhenItsLimitIsAboveOne) {
+    mFighter.targeting.reset();
+    mFighter.info = tools::CharacterInfo{.headTurnLimit = 2};
+    PlaceBone(mFighter, kMisc1, kHead, tools::Translation({0, 10, 0}));
+    BootWorld();
+    GcCharacter& hero = AddFighter(1);
+    GcCharacter& rival = AddFighter(2, {300, 0, 300});
+    Settle();
+    hero.mCombatTarget = &rival;
+    for (const ScPoint3d& place : {ScPoint3d(300, 0, 300), ScPoint3d(30, 0, -300)}) {
+        rival.MoveToPosition(place);
+        RunFrames(20);
+        EXPECT_TRUE(Near(GazeOf(hero), kZAxis, 0.01f));
+        EXPECT_TRUE(Near(BoneOf(hero, kMisc1), BoneOf(hero, kHead) + kZAxis * 10, 0.2f));
     }
 }
 

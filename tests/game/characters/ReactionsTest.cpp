@@ -276,6 +276,12 @@ TEST_F(CharacterScript, TheLevelOfDetailStepsOnlyToSlotsWithModels) {
     EXPECT_EQ(levelAfter("gHero.ForceLOD(4); gHero.DownLOD();"), 0);
     EXPECT_EQ(levelAfter("gHero.UpLOD();"), 4);
     EXPECT_EQ(levelAfter("gHero.ForceLOD(0); gHero.DownLOD();"), 0);
+
+    // Asked for a level past the last slot, it stays where it is.
+    mHero->mModels[GcCharacter::kShadowModelSlot] = mHero->mModels[GcCharacter::kMainModelSlot];
+    EXPECT_EQ(levelAfter("gHero.ForceLOD(4); gHero.ForceLOD(6); gHero.UpLOD();"), 0);
+    EXPECT_EQ(levelAfter("gHero.ForceLOD(5); gHero.UpLOD();"), 5);
+    EXPECT_EQ(levelAfter("gHero.UpLOD();"), 5);
 }
 
 TEST_F(CharacterScript, ACharacterWithoutFilesAnswersWithZeros) {

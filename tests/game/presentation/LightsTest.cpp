@@ -125,6 +125,25 @@ TEST_F(Lights, ACharacterGetsTheStrongestWhereItStandsButInACrowdOnlyTheDirectio
     EXPECT_EQ(NumbersOf(Director::GetCharacterLights(character)), (Numbers{1, kNull, kNull, kNull}));
 }
 
+TEST_F(Lights, ALightThatGoesLowersOnlyTheCountThatItRaised) {
+    BootWorld();
+    const GcCharacter& character = AddFighter(1, {1000, 0, 0});
+    const auto strongest = [&] { return NumbersOf(Director::GetCharacterLights(character)); };
+
+    // One of unknown type in slot 0 sends the directional light to slot 1.
+    Director::CreateLight(7);
+    AddLight(1, kDirectional, 0.5f);
+    Director::RemoveLight(0);
+    EXPECT_EQ(strongest(), (Numbers{1, kNull, kNull, kNull}));
+
+    // Or it takes the directional light's place.
+    Director::RemoveAllLights();
+    AddLight(2, kDirectional, 0.5f);
+    Director::RemoveLight(Director::CreateLight(7));
+    AddLight(3, kPoint, 1, {1000, 0, 0});
+    EXPECT_EQ(strongest(), (Numbers{3, kNull, kNull, kNull}));
+}
+
 TEST_F(Lights, AnAttachedLightFollowsItsBoneUntilTheCharacterIsRemoved) {
     BootWorld("entry Attach(character, bone) { GcLightDirector::AttachToCharacter(2, character, bone, 0, 0, 0); }");
     AddLight(0, kPoint, 1);

@@ -57,7 +57,7 @@ TEST(ScriptInstructions, ReadFloatsFromTextAsTheCLibraryDoes) {
         {"0xff.8", "255.5f"}, {"0x", "0f"},        {"0xg1", "0f"},       {"-0x-1", "-0f"},     {"--1", "0f"},
         {"-x", "0f"},         {"1e5000", "inff"},  {"-1e5000", "-inff"}, {"0x1p5000", "inff"}, {"1e-5000", "0f"},
         {"-1e-5000", "-0f"},  {"0x1p-5000", "0f"}, {"1e39", "inff"},     {"1e-46", "0f"},      {"\t2.5e+1z", "25f"},
-        {"INFINITY", "inff"},
+        {"INFINITY", "inff"}, {"0x1p+-3", "1f"},   {"0x1p+-5000", "1f"},
     };
     for (const auto& [text, outcome] : cases) {
         EXPECT_EQ(Outcome(*MachineFromScript(std::string("entry Main() { return float(\"") + text + "\"); }"), "Main"),

@@ -39,6 +39,17 @@ bool IsHexadecimal(std::string_view number) {
     return !number.empty() && IsHexDigit(number.front());
 }
 
+// A hexadecimal number's digits, and its exponent only if a digit follows the "p" and its sign: the C library reads
+// "0x1p+-3" as 1, where std::from_chars would take the exponent -3.
+std::string_view WithoutEmptyExponent(std::string_view digits) {
+    const std::size_t mark = digits.find_first_of("pP");
+    if (mark == std::string_view::npos) return digits;
+    std::string_view exponent = digits.substr(mark + 1);
+    if (exponent.starts_with('+') || exponent.starts_with('-')) exponent.remove_prefix(1);
+    const bool hasDigit = !exponent.empty() && std::isdigit(static_cast<unsigned char>(exponent.front())) != 0;
+    return hasDigit ? digits : digits.substr(0, mark);
+}
+
 // Whether a number that a double cannot hold is too large for it, rather than too small. Its exponent's sign tells:
 // the digits of a text, at most 255 of them, move a number by far less than a double's range.
 bool ExceedsDouble(std::string_view number, bool hexadecimal) {
@@ -53,7 +64,7 @@ float ParseFloat(std::string_view text) {
     const bool negative = text.starts_with('-');
     std::string_view number = text.substr(negative ? 1 : 0);
     const bool hexadecimal = IsHexadecimal(number);
-    if (hexadecimal) number.remove_prefix(2);
+    if (hexadecimal) number = WithoutEmptyExponent(number.substr(2));
     if (number.starts_with('-')) return 0;  // a second sign: there is no number, and so no sign either
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,

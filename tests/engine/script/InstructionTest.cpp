@@ -51,13 +51,15 @@ TEST(ScriptInstructions, JoinCompareAndConvertStrings) {
 }
 
 // Text becomes a float as the C library's atof reads it: the longest number at its start, in decimal or hexadecimal.
+// It is read as a double first, so 1.0000000596046447755, just past halfway to the next float, still becomes 1.
 TEST(ScriptInstructions, ReadFloatsFromTextAsTheCLibraryDoes) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0x10", "16f"},      {"0x1p3", "8f"},     {" -0X1.8p1", "-3f"}, {"+0x.8", "0.5f"},    {"0x1P-2xyz", "0.25f"},
-        {"0xff.8", "255.5f"}, {"0x", "0f"},        {"0xg1", "0f"},       {"-0x-1", "-0f"},     {"--1", "0f"},
-        {"-x", "0f"},         {"1e5000", "inff"},  {"-1e5000", "-inff"}, {"0x1p5000", "inff"}, {"1e-5000", "0f"},
-        {"-1e-5000", "-0f"},  {"0x1p-5000", "0f"}, {"1e39", "inff"},     {"1e-46", "0f"},      {"\t2.5e+1z", "25f"},
-        {"INFINITY", "inff"},
+        {"0x10", "16f"},        {"0x1p3", "8f"},      {" -0X1.8p1", "-3f"}, {"+0x.8", "0.5f"},
+        {"0x1P-2xyz", "0.25f"}, {"0xff.8", "255.5f"}, {"0x", "0f"},         {"0xg1", "0f"},
+        {"-0x-1", "-0f"},       {"--1", "0f"},        {"-x", "0f"},         {"1e5000", "inff"},
+        {"-1e5000", "-inff"},   {"0x1p5000", "inff"}, {"1e-5000", "0f"},    {"-1e-5000", "-0f"},
+        {"0x1p-5000", "0f"},    {"1e39", "inff"},     {"1e-46", "0f"},      {"\t2.5e+1z", "25f"},
+        {"INFINITY", "inff"},   {"0x1p+-3", "1f"},    {"0x1p+-5000", "1f"}, {"1.0000000596046447755", "1f"},
     };
     for (const auto& [text, outcome] : cases) {
         EXPECT_EQ(Outcome(*MachineFromScript(std::string("entry Main() { return float(\"") + text + "\"); }"), "Main"),

@@ -107,8 +107,9 @@ void SettleAfterLanding(GcCharacter& character) {
     character.SetLocalPositionRaw(position);
 }
 
-// May reach the script, through the switches of its victim and of what it holds.
-void ApplyChangeOfMove(GcCharacter& character) {
+// May reach the script, through the switches of its victim and of what it holds, and the script may switch this
+// character again meanwhile: `change` counts the change of move that this one is.
+void ApplyChangeOfMove(GcCharacter& character, std::uint32_t change) {
     GcMoveInterpreter& mover = *character.mMoveInterpreter;
     const GcMoveListBasicEntry& move = mover.GetCurrentMove();
     const GcMoveListBasicEntry* previous = mover.MoveListLookUp(mover.mPreviousAnimation);
@@ -120,7 +121,7 @@ void ApplyChangeOfMove(GcCharacter& character) {
     if (move.aiFlags1.Has(GeMoveAIFlag1::kClosesRowGate)) mover.mRowGate = false;
 
     if (!previous) return;  // a character's first move only starts playing
-    EndMove(character, *previous, mover.mMoveChanges);
+    EndMove(character, *previous, change);
     StartMove(character, move);
     SettleAfterLanding(character);
     if (move.Is(GeMoveType::kHolding) && move.Has(GeMoveFlag::kWithThug)) {
@@ -157,7 +158,7 @@ void GcCharacter::SwitchAnimation(ScIdentifier animation) {
         const ScIdentifier left = mover.mPreviousAnimation;
         mEndedChange.reset();  // a repeated switch ends it again
         GrSendEvent(GeEvent::kAnimationSwitched, this, left, move.id);
-        if (!overtaken()) ApplyChangeOfMove(*this);
+        if (!overtaken()) ApplyChangeOfMove(*this, change);
         if (overtaken()) {
             const GcMoveListBasicEntry* leftMove = mover.MoveListLookUp(left);
             if (leftMove && mEndedChange != change) EndMove(*this, *leftMove, change);

@@ -90,6 +90,25 @@ TEST_F(MoveSwitch, OneThatTheScriptMakesInAnswerStandsAndTheLeftMoveStillEndsOnc
     }
 }
 
+// So too when the script answers the switch of the victim that the character's own switch sets free.
+TEST_F(MoveSwitch, OneThatTheScriptMakesWhileTheVictimIsSetFreeStandsAndTheLeftMoveStillEndsOnce) {
+    const ScIdentifier left = AddMove({.id = ScIdentifier("left"), .flags = GeMoveFlag::kEndsTurnedLeft});
+    mFighter.animations[kBlockMove] = PelvisMotion({}, 50);
+    Start(R"(entry OnEvent(event, who: GcCharacter, from, to) {
+            if (event == 7 && from == 'stun') gHero.SwitchAnimation('blok');
+        })");
+    mRival->SwitchAnimation(kStunnedMove);
+    mHero->SwitchAnimation(left);
+    RunFrames(2);
+    mHero->SetOrientation(-10);
+    mHero->mLastHitVictim = mRival;
+    mHero->SwitchAnimation(kIdleMove);
+    EXPECT_EQ(mRival->GetCurrentMove().id, kIdleMove);
+    EXPECT_EQ(mHero->GetCurrentMove().id, kBlockMove);
+    EXPECT_EQ(mHero->mGepetto->GetNumFrames(), 50);
+    EXPECT_EQ(mHero->GetOrientation(), 80);
+}
+
 TEST_F(MoveSwitch, AMoveTurnsItsCharacterAsItEnds) {
     const ScIdentifier left = AddMove({.id = ScIdentifier("left"), .flags = GeMoveFlag::kEndsTurnedLeft});
     const ScIdentifier right = AddMove({.id = ScIdentifier("rght"), .flags = GeMoveFlag::kEndsTurnedRight});

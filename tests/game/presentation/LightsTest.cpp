@@ -142,6 +142,13 @@ TEST_F(Lights, ALightThatGoesLowersOnlyTheCountThatItRaised) {
     Director::RemoveLight(Director::CreateLight(7));
     AddLight(3, kPoint, 1, {1000, 0, 0});
     EXPECT_EQ(strongest(), (Numbers{3, kNull, kNull, kNull}));
+
+    // One of no type at all leaves slot 0 empty.
+    Director::RemoveAllLights();
+    AddLight(4, kDirectional, 0.5f);
+    Director::CreateLight(0);
+    AddLight(5, kPoint, 1, {1000, 0, 0});
+    EXPECT_EQ(strongest(), (Numbers{5, kNull, kNull, kNull}));
 }
 
 TEST_F(Lights, AnAttachedLightFollowsItsBoneUntilTheCharacterIsRemoved) {

@@ -72,6 +72,4 @@ void ScOSIVariant::Release(SeOSIType type, std::uintptr_t payload) {
     }
 }
 
-ScOSIVariant ScOSIVariant::DuplicateReference() const {
-    return mType == OSI_TYPE_DYNAMIC_STRING ? String(AsText()) : Counted(mType, Referent());
-}
+ScOSIVariant ScOSIVariant::DuplicateString() const { return String(AsText()); }

@@ -34,7 +34,8 @@ public:
     constexpr ScOSIVariant() = default;
 
     // For the tags whose payload is a plain word.
-    constexpr ScOSIVariant(SeOSIType type, std::uint32_t word) : mType(type), mPayload(word) {}
+    constexpr ScOSIVariant(SeOSIType type, std::uint32_t word)
+        : mType(type), mHoldsReference(IsReferenceType(type)), mPayload(word) {}
 
     static constexpr ScOSIVariant Integer(std::int32_t value) {
         return {OSI_TYPE_INTEGER, static_cast<std::uint32_t>(value)};
@@ -64,11 +65,7 @@ public:
     }
 
     // Whether the payload is a pointer, and so whether Dispose and Duplicate have work to do.
-    constexpr bool HoldsReference() const {
-        constexpr std::uint32_t kBuiltIn =
-            1 << OSI_TYPE_OBJECT | 1 << OSI_TYPE_ARRAY | 1 << OSI_TYPE_STRING_TABLE | 1 << OSI_TYPE_DYNAMIC_STRING;
-        return mType < OSI_TYPE_FIRST_GAME_OBJECT ? (kBuiltIn >> mType & 1) != 0 : IsGameObject();
-    }
+    constexpr bool HoldsReference() const { return mHoldsReference; }
 
     // The payload as it lies, whatever the tag. Two references are to one object when their payloads are equal.
     constexpr std::uintptr_t Payload() const { return mPayload; }
@@ -97,21 +94,39 @@ public:
         return mType == theOSIType<T> && mType != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;
     }
 
-    // The variant must not be used afterwards.
+    // The variant must not be used afterwards. A count that stays above 0 is kept here; what frees or copies goes
+    // out of line.
     void Dispose() const {
-        if (HoldsReference()) Release(mType, mPayload);
+        if (!HoldsReference()) return;
+        if (mType != OSI_TYPE_DYNAMIC_STRING && Referent()->GetReferenceCount() > 1) {
+            Referent()->RemoveReference();
+        } else {
+            Release(mType, mPayload);
+        }
     }
-    [[nodiscard]] ScOSIVariant Duplicate() const { return HoldsReference() ? DuplicateReference() : *this; }
+    [[nodiscard]] ScOSIVariant Duplicate() const {
+        if (!HoldsReference()) return *this;
+        if (mType == OSI_TYPE_DYNAMIC_STRING) return DuplicateString();
+        Referent()->AddReference();
+        return *this;
+    }
 
 private:
     ScOSIVariant(SeOSIType type, const void* pointer, std::nullptr_t)
-        : mType(type), mPayload(reinterpret_cast<std::uintptr_t>(pointer)) {}
+        : mType(type), mHoldsReference(IsReferenceType(type)), mPayload(reinterpret_cast<std::uintptr_t>(pointer)) {}
+
+    static constexpr bool IsReferenceType(SeOSIType type) {
+        constexpr std::uint32_t kBuiltIn =
+            1 << OSI_TYPE_OBJECT | 1 << OSI_TYPE_ARRAY | 1 << OSI_TYPE_STRING_TABLE | 1 << OSI_TYPE_DYNAMIC_STRING;
+        return type < OSI_TYPE_FIRST_GAME_OBJECT ? (kBuiltIn >> type & 1) != 0 : type <= OSI_TYPE_LAST_GAME_OBJECT;
+    }
 
     SxReferenceCountable* Referent() const { return reinterpret_cast<SxReferenceCountable*>(mPayload); }
     static void Release(SeOSIType type, std::uintptr_t payload);  // by value, so that a variant can stay in registers
-    ScOSIVariant DuplicateReference() const;
+    ScOSIVariant DuplicateString() const;
 
     SeOSIType mType = OSI_TYPE_NOTHING;
+    bool mHoldsReference = false;  // worked out from the tag when the value is made, since every release asks
     std::uintptr_t mPayload = 0;
 };
 

@@ -76,6 +76,7 @@ public:
 
     // These do not look at the tag.
     constexpr std::int32_t AsInteger() const { return static_cast<std::int32_t>(mPayload); }
+    constexpr std::uint32_t AsWord() const { return static_cast<std::uint32_t>(mPayload); }
     constexpr float AsFloat() const { return std::bit_cast<float>(static_cast<std::uint32_t>(mPayload)); }
     constexpr StOSIReturnAddress AsReturnAddress() const { return std::bit_cast<StOSIReturnAddress>(mPayload); }
 

@@ -152,7 +152,7 @@ inline bool BCLPushConstanti24(const ScOSIVirtualMachine& machine, std::uint32_t
 inline bool BCLJumpRelative(ScOSIRun& run, std::uint8_t argumentCount) {
     if (!run.Holds(argumentCount + 1u)) return false;
     if (!run.Topmost(1).front().IsInteger()) return run.Abort("Internal error: Jump to non-integral address");
-    return run.Call(run.Pop().Word(), argumentCount);
+    return run.Call(run.Pop().AsWord(), argumentCount);
 }
 
 // A method's address has to fit a script's integer, so it is a code offset too.

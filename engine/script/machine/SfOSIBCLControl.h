@@ -82,11 +82,11 @@ inline bool BCLCreateStackVariables(ScOSIRun& run, std::uint8_t count) {
 inline bool SrOSIStepVariable(ScOSIRun& run, std::uint16_t index, std::int32_t step, const char* complaint) {
     ScOSIVariant* variable = SrOSIFindVariable(run, index);
     if (!variable) return false;
-    if (variable->IsInteger()) {
-        *variable = {OSI_TYPE_INTEGER, variable->Word() + static_cast<std::uint32_t>(step)};
-    } else {
+    if (!variable->IsInteger()) [[unlikely]] {
         run.Machine().Error("%s", complaint);
+        return true;
     }
+    *variable = {OSI_TYPE_INTEGER, variable->AsWord() + static_cast<std::uint32_t>(step)};
     return true;
 }
 

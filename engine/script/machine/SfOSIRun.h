@@ -74,6 +74,8 @@ public:
     void Drop(std::size_t count) {
         for (; count != 0; --count) (--mTop)->Dispose();
     }
+    // For values that hold no reference.
+    void Discard(std::size_t count) { mTop -= count; }
 
     // Any native function and any release may call the machine again. That call leaves alone what is on the stack now.
     void ProtectStack() { mMachine.mFirstFreeSlot = mTop; }

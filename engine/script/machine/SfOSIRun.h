@@ -74,6 +74,9 @@ public:
     void Drop(std::size_t count) {
         for (; count != 0; --count) (--mTop)->Dispose();
     }
+    void DropDownTo(const ScOSIVariant* slot) {
+        while (mTop != slot) (--mTop)->Dispose();
+    }
     // For values that hold no reference.
     void Discard(std::size_t count) { mTop -= count; }
 
@@ -117,7 +120,7 @@ public:
 
         const StOSIReturnAddress caller = marker.AsReturnAddress();
         marker = Pop();
-        Drop(Frame().size());
+        DropDownTo(mFrame);
         mFrame = mBottom + caller.frame;
         mProgramCounter = mImage + caller.codeOffset;
         return true;

@@ -59,7 +59,7 @@ ScOSIVariant ScOSIVariant::Counted(SeOSIType type, SxReferenceCountable* object)
 }
 
 std::string_view ScOSIVariant::AsText() const {
-    return mType == OSI_TYPE_DYNAMIC_STRING ? StringAt(mPayload)->View() : "";
+    return Type() == OSI_TYPE_DYNAMIC_STRING ? StringAt(mPayload)->View() : "";
 }
 
 void ScOSIVariant::Release(SeOSIType type, std::uintptr_t payload) {
@@ -72,6 +72,4 @@ void ScOSIVariant::Release(SeOSIType type, std::uintptr_t payload) {
     }
 }
 
-ScOSIVariant ScOSIVariant::DuplicateReference() const {
-    return mType == OSI_TYPE_DYNAMIC_STRING ? String(AsText()) : Counted(mType, Referent());
-}
+ScOSIVariant ScOSIVariant::DuplicateString() const { return String(AsText()); }

@@ -34,7 +34,7 @@ public:
     constexpr ScOSIVariant() = default;
 
     // For the tags whose payload is a plain word.
-    constexpr ScOSIVariant(SeOSIType type, std::uint32_t word) : mType(type), mPayload(word) {}
+    constexpr ScOSIVariant(SeOSIType type, std::uint32_t word) : mHeader(HeaderOf(type)), mPayload(word) {}
 
     static constexpr ScOSIVariant Integer(std::int32_t value) {
         return {OSI_TYPE_INTEGER, static_cast<std::uint32_t>(value)};
@@ -53,22 +53,18 @@ public:
         return marker;
     }
 
-    constexpr SeOSIType Type() const { return mType; }
-    constexpr bool IsNothing() const { return mType == OSI_TYPE_NOTHING; }
-    constexpr bool IsInteger() const { return mType == OSI_TYPE_INTEGER; }
-    constexpr bool IsFloat() const { return mType == OSI_TYPE_FLOAT; }
+    constexpr SeOSIType Type() const { return static_cast<SeOSIType>(mHeader & kTypeBits); }
+    constexpr bool IsNothing() const { return Type() == OSI_TYPE_NOTHING; }
+    constexpr bool IsInteger() const { return Type() == OSI_TYPE_INTEGER; }
+    constexpr bool IsFloat() const { return Type() == OSI_TYPE_FLOAT; }
     constexpr bool IsNumber() const { return IsInteger() || IsFloat(); }
-    constexpr bool IsString() const { return mType == OSI_TYPE_STRING_ID || mType == OSI_TYPE_DYNAMIC_STRING; }
+    constexpr bool IsString() const { return Type() == OSI_TYPE_STRING_ID || Type() == OSI_TYPE_DYNAMIC_STRING; }
     constexpr bool IsGameObject() const {
-        return mType >= OSI_TYPE_FIRST_GAME_OBJECT && mType <= OSI_TYPE_LAST_GAME_OBJECT;
+        return Type() >= OSI_TYPE_FIRST_GAME_OBJECT && Type() <= OSI_TYPE_LAST_GAME_OBJECT;
     }
 
     // Whether the payload is a pointer, and so whether Dispose and Duplicate have work to do.
-    constexpr bool HoldsReference() const {
-        constexpr std::uint32_t kBuiltIn =
-            1 << OSI_TYPE_OBJECT | 1 << OSI_TYPE_ARRAY | 1 << OSI_TYPE_STRING_TABLE | 1 << OSI_TYPE_DYNAMIC_STRING;
-        return mType < OSI_TYPE_FIRST_GAME_OBJECT ? (kBuiltIn >> mType & 1) != 0 : IsGameObject();
-    }
+    constexpr bool HoldsReference() const { return (mHeader & kHoldsReferenceBit) != 0; }
 
     // The payload as it lies, whatever the tag. Two references are to one object when their payloads are equal.
     constexpr std::uintptr_t Payload() const { return mPayload; }
@@ -79,6 +75,7 @@ public:
 
     // These do not look at the tag.
     constexpr std::int32_t AsInteger() const { return static_cast<std::int32_t>(mPayload); }
+    constexpr std::uint32_t AsWord() const { return static_cast<std::uint32_t>(mPayload); }
     constexpr float AsFloat() const { return std::bit_cast<float>(static_cast<std::uint32_t>(mPayload)); }
     constexpr StOSIReturnAddress AsReturnAddress() const { return std::bit_cast<StOSIReturnAddress>(mPayload); }
 
@@ -94,24 +91,49 @@ public:
     // carry any payload that arithmetic gave it.
     template <class T>
     T* As() const {
-        return mType == theOSIType<T> && mType != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;
+        return Type() == theOSIType<T> && Type() != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;
     }
 
-    // The variant must not be used afterwards.
+    // The variant must not be used afterwards. A count that stays above 0 is kept here; what frees or copies goes
+    // out of line.
     void Dispose() const {
-        if (HoldsReference()) Release(mType, mPayload);
+        if (!HoldsReference()) return;
+        if (Type() != OSI_TYPE_DYNAMIC_STRING && Referent()->GetReferenceCount() > 1) {
+            Referent()->RemoveReference();
+        } else {
+            Release(Type(), mPayload);
+        }
     }
-    [[nodiscard]] ScOSIVariant Duplicate() const { return HoldsReference() ? DuplicateReference() : *this; }
+    [[nodiscard]] ScOSIVariant Duplicate() const {
+        if (!HoldsReference()) return *this;
+        if (Type() == OSI_TYPE_DYNAMIC_STRING) return DuplicateString();
+        Referent()->AddReference();
+        return *this;
+    }
 
 private:
     ScOSIVariant(SeOSIType type, const void* pointer, std::nullptr_t)
-        : mType(type), mPayload(reinterpret_cast<std::uintptr_t>(pointer)) {}
+        : mHeader(HeaderOf(type)), mPayload(reinterpret_cast<std::uintptr_t>(pointer)) {}
+
+    static constexpr bool IsReferenceType(SeOSIType type) {
+        constexpr std::uint32_t kBuiltIn =
+            1 << OSI_TYPE_OBJECT | 1 << OSI_TYPE_ARRAY | 1 << OSI_TYPE_STRING_TABLE | 1 << OSI_TYPE_DYNAMIC_STRING;
+        return type < OSI_TYPE_FIRST_GAME_OBJECT ? (kBuiltIn >> type & 1) != 0 : type <= OSI_TYPE_LAST_GAME_OBJECT;
+    }
 
     SxReferenceCountable* Referent() const { return reinterpret_cast<SxReferenceCountable*>(mPayload); }
     static void Release(SeOSIType type, std::uintptr_t payload);  // by value, so that a variant can stay in registers
-    ScOSIVariant DuplicateReference() const;
+    ScOSIVariant DuplicateString() const;
 
-    SeOSIType mType = OSI_TYPE_NOTHING;
+    // The tag, and whether the payload is a pointer: worked out when the value is made, since every release asks. In
+    // one word, so that a value is two words to copy.
+    static constexpr std::uint64_t kTypeBits = 0xFFFF;
+    static constexpr std::uint64_t kHoldsReferenceBit = 1 << 16;
+    static constexpr std::uint64_t HeaderOf(SeOSIType type) {
+        return type | (IsReferenceType(type) ? kHoldsReferenceBit : 0);
+    }
+
+    std::uint64_t mHeader = OSI_TYPE_NOTHING;
     std::uintptr_t mPayload = 0;
 };
 

@@ -82,11 +82,11 @@ inline bool BCLCreateStackVariables(ScOSIRun& run, std::uint8_t count) {
 inline bool SrOSIStepVariable(ScOSIRun& run, std::uint16_t index, std::int32_t step, const char* complaint) {
     ScOSIVariant* variable = SrOSIFindVariable(run, index);
     if (!variable) return false;
-    if (variable->IsInteger()) {
-        *variable = {OSI_TYPE_INTEGER, variable->Word() + static_cast<std::uint32_t>(step)};
-    } else {
+    if (!variable->IsInteger()) [[unlikely]] {
         run.Machine().Error("%s", complaint);
+        return true;
     }
+    *variable = {OSI_TYPE_INTEGER, variable->AsWord() + static_cast<std::uint32_t>(step)};
     return true;
 }
 
@@ -152,7 +152,7 @@ inline bool BCLPushConstanti24(const ScOSIVirtualMachine& machine, std::uint32_t
 inline bool BCLJumpRelative(ScOSIRun& run, std::uint8_t argumentCount) {
     if (!run.Holds(argumentCount + 1u)) return false;
     if (!run.Topmost(1).front().IsInteger()) return run.Abort("Internal error: Jump to non-integral address");
-    return run.Call(run.Pop().Word(), argumentCount);
+    return run.Call(run.Pop().AsWord(), argumentCount);
 }
 
 // A method's address has to fit a script's integer, so it is a code offset too.

@@ -144,7 +144,7 @@ enum class SeOSIFallback {
 template <class Operator, SeOSIFallback kFallback = SeOSIFallback::kInteger>
 ScOSIVariant BCLOperator(const ScOSIVirtualMachine& machine, const ScOSIVariant& lhs, const ScOSIVariant& rhs) {
     if (lhs.IsInteger() && rhs.IsInteger()) [[likely]] {
-        return CreateVariant(Operator::Words(lhs.Word(), rhs.Word()));
+        return CreateVariant(Operator::Words(lhs.AsWord(), rhs.AsWord()));
     }
     if constexpr (requires { Operator::Floats; }) {
         if (lhs.IsNumber() && rhs.IsNumber()) return CreateVariant(Operator::Floats(lhs.AsNumber(), rhs.AsNumber()));
@@ -185,7 +185,7 @@ inline ScOSIVariant BCLPower(const ScOSIVirtualMachine& machine, const ScOSIVari
 }
 
 inline ScOSIVariant BCLEqualTo(const ScOSIVirtualMachine& machine, const ScOSIVariant& lhs, const ScOSIVariant& rhs) {
-    if (lhs.IsInteger() && rhs.IsInteger()) return CreateVariant(lhs.Word() == rhs.Word());
+    if (lhs.IsInteger() && rhs.IsInteger()) return CreateVariant(lhs.AsWord() == rhs.AsWord());
     return CreateVariant(SrOSIAreEqual(machine, lhs, rhs));
 }
 

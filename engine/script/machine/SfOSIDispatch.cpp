@@ -1,4 +1,5 @@
 // The interpreter's loop, made from the table of instructions and the signatures of their handlers.
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -41,14 +42,23 @@ private:
             return handle();
         } else if constexpr (std::is_void_v<Result>) {
             handle();
-            (Release<Parameters>(run), ...);
+            ReleaseInputs(run);
             return true;
         } else {
             if (kInputCount == 0 && !run.HasRoom(1)) return false;
             const ScOSIVariant result = handle();
-            (Release<Parameters>(run), ...);
+            ReleaseInputs(run);
             run.Push(result);
             return true;
+        }
+    }
+
+    // The topmost first. Inputs are mostly numbers, which need only be dropped.
+    static void ReleaseInputs(ScOSIRun& run) {
+        if (std::ranges::any_of(run.Topmost(kInputCount), &ScOSIVariant::HoldsReference)) [[unlikely]] {
+            run.Drop(kInputCount);
+        } else {
+            run.Discard(kInputCount);
         }
     }
 
@@ -86,11 +96,6 @@ private:
         } else {
             return true;
         }
-    }
-
-    template <class Parameter>
-    static void Release(ScOSIRun& run) {
-        if constexpr (std::is_reference_v<Parameter>) run.Drop(1);
     }
 };
 

@@ -42,10 +42,15 @@ inline void SrOSIStore(ScOSIVariant& variable, ScOSIVariant value) { std::exchan
 class ScOSIRun {
 public:
     explicit ScOSIRun(ScOSIVirtualMachine& machine)
-        : mMachine(machine), mBottom(machine.mFirstFreeSlot), mFrame(mBottom), mTop(mBottom) {}
+        : mMachine(machine),
+          mScript(machine.GetScript()),
+          mImage(mScript.Image()),
+          mBottom(machine.mFirstFreeSlot),
+          mFrame(mBottom),
+          mTop(mBottom) {}
 
     ScOSIVirtualMachine& Machine() const { return mMachine; }
-    ScOSIScript& Script() const { return mMachine.GetScript(); }
+    ScOSIScript& Script() const { return mScript; }
 
     // Reports byte code that cannot go on, and gives false. The run then has no result.
     bool Abort(const char* reason) {
@@ -69,17 +74,22 @@ public:
     void Drop(std::size_t count) {
         for (; count != 0; --count) (--mTop)->Dispose();
     }
+    void DropDownTo(const ScOSIVariant* slot) {
+        while (mTop != slot) (--mTop)->Dispose();
+    }
+    // For values that hold no reference.
+    void Discard(std::size_t count) { mTop -= count; }
 
     // Any native function and any release may call the machine again. That call leaves alone what is on the stack now.
     void ProtectStack() { mMachine.mFirstFreeSlot = mTop; }
 
     std::uint8_t* ProgramCounter() const { return mProgramCounter; }
     void Advance(std::size_t length) { mProgramCounter += length; }
-    std::size_t CodeOffset() const { return static_cast<std::size_t>(mProgramCounter - Script().Image()); }
+    std::size_t CodeOffset() const { return static_cast<std::size_t>(mProgramCounter - mImage); }
 
     bool JumpTo(std::size_t codeOffset) {
-        if (!Script().IsCodeOffset(codeOffset)) return Abort("Jump outside the byte code");
-        mProgramCounter = Script().Image() + codeOffset;
+        if (!mScript.IsCodeOffset(codeOffset)) return Abort("Jump outside the byte code");
+        mProgramCounter = mImage + codeOffset;
         return true;
     }
 
@@ -110,9 +120,9 @@ public:
 
         const StOSIReturnAddress caller = marker.AsReturnAddress();
         marker = Pop();
-        Drop(Frame().size());
+        DropDownTo(mFrame);
         mFrame = mBottom + caller.frame;
-        mProgramCounter = Script().Image() + caller.codeOffset;
+        mProgramCounter = mImage + caller.codeOffset;
         return true;
     }
 
@@ -127,6 +137,8 @@ public:
 
 private:
     ScOSIVirtualMachine& mMachine;
+    ScOSIScript& mScript;  // the machine keeps its image, and the image its bytes, for as long as it lives
+    std::uint8_t* const mImage;
     ScOSIVariant* mBottom = nullptr;
     ScOSIVariant* mFrame = nullptr;
     ScOSIVariant* mTop = nullptr;  // the next free slot

@@ -9,18 +9,70 @@ namespace tools {
 
 using enum SeOSIOpcode;
 
+namespace {
+
+// Those that run no code but their own, no script function and no native one, and release no value that nothing else
+// holds: the last release of a native object may run a script. They leave the machine's line as it is.
+// clang-format off
+constexpr SeOSIOpcode kKeepTheLine[] = {
+    kNop, kLineNumberAlt1, kLineNumberAlt2,
+    kGetVariableValue, kCreateStackVariables, kIncrementVariable, kDecrementVariable,
+    kSwap, kPull, kDupN, kDup,
+    kPushConstanti32, kPushConstanti16, kPushConstanti8, kPushConstantf32, kPushConstant0, kPushConstantString,
+    kPushNothing, kPushConstantColor8888, kPushConstantColor5551,
+    kCompareAndBranchIfFalse,
+    kEqualTo, kLessThan, kGreaterThan, kLessOrEqual, kGreaterOrEqual, kAnd, kOr, kNot, kBitwiseAnd, kBitwiseOr,
+    kBitwiseXor, kAdd, kSubtract, kMultiply, kDivide, kPower, kModulus, kBitwiseNot, kShiftLeft, kShiftRight,
+    kIncrement, kDecrement,
+    kGetThisMemberValue, kCreateArray, kGetArrayValue, kElementsInArray, kAppendToArray, kInsertIntoArray,
+    kIsInteger, kIsFloat, kIsString, kIsAnObject, kIsGameObject, kIsArray,
+};
+// clang-format on
+
+}  // namespace
+
+Assembler::LineState Assembler::LineState::Meet(const LineState& a, const LineState& b) {
+    if (a.kind == Kind::kUnreached) return b;
+    if (b.kind == Kind::kUnreached || a == b) return a;
+    return {};
+}
+
 Assembler& Assembler::Emit(SeOSIOpcode opcode, std::initializer_list<std::int64_t> operands) {
     const auto widths = SrOSIOperandLayout(opcode).widths;
     if (operands.begin() + std::ranges::count_if(widths, [](int width) { return width != 0; }) != operands.end()) {
         throw std::invalid_argument("wrong number of operands");
     }
+    Settle();
     mCode.U8(static_cast<std::uint8_t>(opcode));
     for (std::size_t i = 0; std::int64_t operand : operands) EmitOperand(operand, widths[i++]);
+    FollowLine(opcode, operands);
     return *this;
 }
 
 Assembler& Assembler::Raw(std::span<const std::uint8_t> bytes) {
+    Settle();
     mCode.Append(bytes);
+    mLine = {};
+    return *this;
+}
+
+Assembler& Assembler::MarkLine(std::uint32_t line, std::uint32_t file) {
+    const LineState wanted{LineState::Kind::kKnown, line, file};
+    const bool isKnown = mLine == wanted;
+    const std::vector<Label> placed = std::exchange(mJustPlaced, {});
+    const bool atLoopHead = !placed.empty() && std::ranges::all_of(placed, [&](Label label) {
+        return mTargets.at(static_cast<std::size_t>(label)).isLoopHead;
+    });
+    if (!isKnown && !atLoopHead) return Emit(kLineNumber, {line, file});
+
+    // Only the way in passes a mark before the head; the branches back bring the line, or mark it where they do not.
+    if (!isKnown) Emit(kLineNumber, {line, file});
+    for (Label label : placed) {
+        Target& target = mTargets.at(static_cast<std::size_t>(label));
+        target.position = mCode.Size();
+        target.line = wanted;
+        target.markOmitted = true;
+    }
     return *this;
 }
 
@@ -46,6 +98,17 @@ void Assembler::Place(Label label) {
     Target& target = mTargets.at(static_cast<std::size_t>(label));
     target.position = mCode.Size();
     for (std::uint32_t branchEnd : target.waitingBranches) AimBranch(branchEnd, *target.position);
+    mLine = LineState::Meet(mLine, target.line);
+    if (mLine.kind == LineState::Kind::kUnreached) mLine = {};  // a function's start, which calls reach
+    target.line = mLine;
+    mJustPlaced.push_back(label);
+}
+
+Label Assembler::LoopHead() {
+    const Label label = NewLabel();
+    mTargets.at(static_cast<std::size_t>(label)).isLoopHead = true;
+    Place(label);
+    return label;
 }
 
 Assembler& Assembler::Branch(Label target) { return EmitBranch(kBranchAlways, target); }
@@ -73,12 +136,20 @@ Bytes Assembler::Link(std::uint32_t codeOffset) const {
 }
 
 Assembler& Assembler::EmitBranch(SeOSIOpcode opcode, Label label) {
-    Emit(opcode, {0});
+    Settle();
     Target& target = mTargets.at(static_cast<std::size_t>(label));
+    const bool needsLine = target.position && target.markOmitted && mLine.kind != LineState::Kind::kUnreached;
+    if (needsLine && mLine != target.line) {
+        if (opcode != kBranchAlways) throw std::logic_error("a conditional branch back would bring another line");
+        Emit(kLineNumber, {target.line.line, target.line.file});
+    }
+    const LineState taken = mLine;
+    Emit(opcode, {0});
     if (target.position) {
         AimBranch(mCode.Size(), *target.position);
     } else {
         target.waitingBranches.push_back(mCode.Size());
+        target.line = LineState::Meet(target.line, taken);
     }
     return *this;
 }
@@ -89,6 +160,23 @@ void Assembler::EmitOperand(std::int64_t value, std::uint32_t width) {
         throw std::length_error(std::to_string(value) + " is more than an instruction can hold");
     }
     while (width-- > 0) mCode.U8(static_cast<std::uint8_t>(value >> (8 * width)));
+}
+
+// A branch back to a label just placed may bring another line than the code before it did.
+void Assembler::Settle() {
+    if (mJustPlaced.empty()) return;
+    mJustPlaced.clear();
+    mLine = {};
+}
+
+void Assembler::FollowLine(SeOSIOpcode opcode, std::initializer_list<std::int64_t> operands) {
+    if (opcode == kLineNumber) {
+        mLine = {LineState::Kind::kKnown, operands.begin()[0], operands.begin()[1]};
+    } else if (opcode == kBranchAlways || opcode == kReturn || opcode == kHalt) {
+        mLine = {LineState::Kind::kUnreached};
+    } else if (std::ranges::find(kKeepTheLine, opcode) == std::ranges::end(kKeepTheLine)) {
+        mLine = {};
+    }
 }
 
 void Assembler::AimBranch(std::uint32_t branchEnd, std::uint32_t destination) {

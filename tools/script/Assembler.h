@@ -23,8 +23,14 @@ public:
     Assembler& Raw(std::span<const std::uint8_t> bytes);
     Assembler& PushInteger(std::int32_t value);  // in its shortest form
 
+    // Marks a source line, unless the machine is sure to hold that line already: every way to this place set it, and
+    // nothing since can have run other script code. A branch back to a place that relies on this sets the line first.
+    Assembler& MarkLine(std::uint32_t line, std::uint32_t file);
+
     Label NewLabel();
     Label Here();
+    // Here, for code that only what comes before it and branches back reach.
+    Label LoopHead();
     void Place(Label label);
     Assembler& Branch(Label target);
     Assembler& BranchIfFalse(Label target);
@@ -40,9 +46,23 @@ public:
     Bytes Link(std::uint32_t codeOffset) const;
 
 private:
+    // The machine's current source line at a place in the code, as far as the code shows it.
+    struct LineState {
+        enum class Kind { kUnreached, kUnknown, kKnown };
+
+        Kind kind = Kind::kUnknown;
+        std::int64_t line = 0;
+        std::int64_t file = 0;
+
+        friend bool operator==(const LineState&, const LineState&) = default;
+        static LineState Meet(const LineState& a, const LineState& b);
+    };
     struct Target {
         std::optional<std::uint32_t> position;
-        std::vector<std::uint32_t> waitingBranches;  // where each one ends
+        std::vector<std::uint32_t> waitingBranches;   // where each one ends
+        LineState line{LineState::Kind::kUnreached};  // what the branches to it bring; once placed, the line there
+        bool markOmitted = false;  // a line mark that its code begins with was left out, or moved before it
+        bool isLoopHead = false;
     };
     struct CallSite {
         std::uint32_t operandPosition = 0;
@@ -52,10 +72,14 @@ private:
     Assembler& EmitBranch(SeOSIOpcode opcode, Label label);
     void EmitOperand(std::int64_t value, std::uint32_t width);
     void AimBranch(std::uint32_t branchEnd, std::uint32_t destination);
+    void Settle();
+    void FollowLine(SeOSIOpcode opcode, std::initializer_list<std::int64_t> operands);
 
     ByteWriter mCode{std::endian::big};
     std::vector<Target> mTargets;
     std::vector<CallSite> mCallSites;
+    LineState mLine;
+    std::vector<Label> mJustPlaced;  // since the last instruction; until then the line that they have is a guess
 };
 
 }  // namespace tools

@@ -109,7 +109,7 @@ void FunctionCompiler::If() {
 }
 
 void FunctionCompiler::While() {
-    const Loop loop{mCode.Here(), mCode.NewLabel()};
+    const Loop loop{mCode.LoopHead(), mCode.NewLabel()};
     mTokens.Expect("(");
     Condition(loop.exit);
     mTokens.Expect(")");
@@ -141,7 +141,7 @@ bool FunctionCompiler::AtForEach() {
 void FunctionCompiler::CountingFor(const Loop& loop) {
     if (!mTokens.At(";")) SimpleStatement();
     mTokens.Expect(";");
-    const Label test = mCode.Here();
+    const Label test = mCode.LoopHead();
     if (!mTokens.At(";")) Condition(loop.exit);
     mTokens.Expect(";");
 
@@ -209,7 +209,7 @@ void FunctionCompiler::LoopBody(const Loop& loop) {
     mLoops.pop_back();
 }
 
-void FunctionCompiler::MarkLine() { mCode.Emit(kLineNumber, {mTokens.Peek().line, mTokens.Peek().file}); }
+void FunctionCompiler::MarkLine() { mCode.MarkLine(mTokens.Peek().line, mTokens.Peek().file); }
 
 std::uint32_t FunctionCompiler::Define(Variable local) {
     if (!local.name.empty() && FindNamed(mScope.slots, local.name)) {

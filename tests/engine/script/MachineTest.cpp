@@ -104,6 +104,30 @@ TEST_F(ScriptMachine, NamesTheLineOfAnError) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "OSI Error on line 3: Divide by 0\n");
 }
 
+// A call, or a release that runs a script, leaves the line of other code behind; a loop's test is named on every turn.
+TEST_F(ScriptMachine, NamesTheLineOfAnErrorAfterOtherCodeHasRun) {
+    const auto machine = MachineFromScript(
+        "var gMourned;\n"
+        "entry Mourn(a, b, c) {\n"
+        " gMourned = a; }\n"
+        "function Elsewhere() {\n"
+        " return \"text\"; }\n"
+        "entry Main(probe) {\n"
+        " var s = Elsewhere(); s++; probe = nothing; s--;\n"
+        " var i = 0; while (i < 2 + (s == 1)) {\n"
+        "  i++; }\n"
+        " return gMourned; }");
+    Probe::sMourner = machine.Get();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(machine->CallWithReturn("Main", Probe::Create())->AsInteger(), 1);
+    const std::string comparison = "OSI Error on line 8: Invalid operand to operator '=' (lhs) (type:16)\n";
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "OSI Error on line 7: increment of non-integral type\nOSI Error on line 7: decrement of non-integral type\n" +
+            comparison + comparison + comparison);
+    Probe::sMourner = nullptr;
+}
+
 TEST_F(ScriptMachine, IsEnteredAgainFromNativeFunctionsAndDestructors) {
     const auto machine = MachineFromScript(R"(
         var gMourned;

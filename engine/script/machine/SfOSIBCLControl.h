@@ -39,38 +39,39 @@ inline void BCLLineNumberAlt2(ScOSIRun&, std::uint16_t line, std::uint16_t file)
 
 // Variables.
 
-// Aborts the run and gives null if there is no such variable.
-inline ScOSIVariant* SrOSIFindVariable(ScOSIRun& run, std::uint16_t index) {
+// Gives what `use` gives of the variable, or aborts the run and gives false if there is no such variable.
+template <class Use>
+bool SrOSIWithVariable(ScOSIRun& run, std::uint16_t index, Use use) {
     // The stack is too small for a global's index to pass this test.
     static_assert(ScOSIVirtualMachine::kStackSize < OSI_VM_GLOBAL_VARIABLE_INDICATOR);
     if (index < run.Frame().size()) [[likely]] {
-        return &run.Frame()[index];
+        return use(run.Frame()[index]);
     }
 
     const auto globalNumber = static_cast<std::uint8_t>(index);
     if ((index & OSI_VM_GLOBAL_VARIABLE_INDICATOR) != 0 && globalNumber < run.Script().GlobalCount()) {
-        return &run.Script().GetGlobalVariable(globalNumber);
+        return use(run.Script().GetGlobalVariable(globalNumber));
     }
-    run.Abort("Variable index out of range");
-    return nullptr;
+    return run.Abort("Variable index out of range");
 }
 
 inline bool BCLGetVariableValue(ScOSIRun& run, std::uint16_t index) {
-    const ScOSIVariant* variable = SrOSIFindVariable(run, index);
-    if (!variable || !run.HasRoom(1)) return false;
-    run.Push(variable->Duplicate());
-    return true;
+    return SrOSIWithVariable(run, index, [&](const ScOSIVariant& variable) {
+        if (!run.HasRoom(1)) return false;
+        run.Push(variable.Duplicate());
+        return true;
+    });
 }
 
 inline bool BCLSetVariableValue(ScOSIRun& run, std::uint16_t index) {
     if (!run.Holds(1)) return false;
     const ScOSIVariant value = run.Pop();
-    if (ScOSIVariant* variable = SrOSIFindVariable(run, index)) {
-        SrOSIStore(*variable, value);
+    const bool stored = SrOSIWithVariable(run, index, [&](ScOSIVariant& variable) {
+        SrOSIStore(variable, value);
         return true;
-    }
-    value.Dispose();
-    return false;
+    });
+    if (!stored) value.Dispose();
+    return stored;
 }
 
 inline bool BCLCreateStackVariables(ScOSIRun& run, std::uint8_t count) {
@@ -80,14 +81,14 @@ inline bool BCLCreateStackVariables(ScOSIRun& run, std::uint8_t count) {
 }
 
 inline bool SrOSIStepVariable(ScOSIRun& run, std::uint16_t index, std::int32_t step, const char* complaint) {
-    ScOSIVariant* variable = SrOSIFindVariable(run, index);
-    if (!variable) return false;
-    if (!variable->IsInteger()) [[unlikely]] {
-        run.Machine().Error("%s", complaint);
+    return SrOSIWithVariable(run, index, [&](ScOSIVariant& variable) {
+        if (!variable.IsInteger()) [[unlikely]] {
+            run.Machine().Error("%s", complaint);
+            return true;
+        }
+        variable = {OSI_TYPE_INTEGER, variable.AsWord() + static_cast<std::uint32_t>(step)};
         return true;
-    }
-    *variable = {OSI_TYPE_INTEGER, variable->AsWord() + static_cast<std::uint32_t>(step)};
-    return true;
+    });
 }
 
 inline bool BCLIncrementVariable(ScOSIRun& run, std::uint16_t index) {

@@ -53,7 +53,7 @@ private:
         }
     }
 
-    // The topmost first. Inputs are mostly numbers, which need only be dropped.
+    // The topmost first. Inputs are mostly numbers, which need only be discarded.
     static void ReleaseInputs(ScOSIRun& run) {
         if (std::ranges::any_of(run.Topmost(kInputCount), &ScOSIVariant::HoldsReference)) [[unlikely]] {
             run.Drop(kInputCount);

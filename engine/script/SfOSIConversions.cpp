@@ -12,6 +12,7 @@ namespace {
 
 constexpr ScOSIVariant kInvalid(OSI_TYPE_INVALID, 0);
 constexpr int kFloatDecimals = 6;
+constexpr std::size_t kHexPrefixLength = 2;  // "0x" or "0X"
 
 // Drops what may stand before a number and std::from_chars does not take: white space and a plus sign.
 std::string_view WithoutLead(std::string_view text) {
@@ -34,7 +35,7 @@ bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) !=
 // "0x" begins a hexadecimal number only if a digit follows, or a point and a digit; "0x" alone is the number 0.
 bool IsHexadecimal(std::string_view number) {
     if (!number.starts_with("0x") && !number.starts_with("0X")) return false;
-    number.remove_prefix(2);
+    number.remove_prefix(kHexPrefixLength);
     if (number.starts_with('.')) number.remove_prefix(1);
     return !number.empty() && IsHexDigit(number.front());
 }
@@ -64,7 +65,7 @@ float ParseFloat(std::string_view text) {
     const bool negative = text.starts_with('-');
     std::string_view number = text.substr(negative ? 1 : 0);
     const bool hexadecimal = IsHexadecimal(number);
-    if (hexadecimal) number = WithoutEmptyExponent(number.substr(2));
+    if (hexadecimal) number = WithoutEmptyExponent(number.substr(kHexPrefixLength));
     if (number.starts_with('-')) return 0;  // a second sign: there is no number, and so no sign either
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 
 #include "platform/Console.h"
 #include "platform/PAD.h"
@@ -28,11 +29,16 @@ void DeliverHostEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) platform::DispatchHostEvent(event);
 }
 
+// The test's controllers carry this vendor and product.
+constexpr Uint16 kTestVendor = 0x1209, kTestProduct = 0x0001;
+
 // Returns the device index. The controller writes the strength of its motor to `motor`.
 int AttachController(Uint16& motor) {
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    description.vendor_id = kTestVendor;
+    description.product_id = kTestProduct;
     description.naxes = SDL_CONTROLLER_AXIS_MAX;
     description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     description.userdata = &motor;
@@ -79,8 +85,11 @@ TEST_F(Pads, KeyboardSharesPadOneWithOtherSources) {
 
 TEST_F(Pads, GameControllersComeRumbleAndGo) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // The host's own controllers are hidden, so that the test's take the ports (SDL hides no virtual controller).
+    char onlyTheTests[16];
+    std::snprintf(onlyTheTests, sizeof onlyTheTests, "0x%04x/0x%04x", kTestVendor, kTestProduct);
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, onlyTheTests);
     platform::OpenGameControllers();
-    if (SDL_NumJoysticks() > 0) GTEST_SKIP() << "the host's own controllers take the ports";
 
     std::array<Uint16, 2> motors{};
     AttachController(motors[0]);
@@ -102,7 +111,9 @@ TEST_F(Pads, GameControllersComeRumbleAndGo) {
     PADControlMotor(1, PADMotor::kStop);
     EXPECT_EQ(motors[1], 0);
 
-    while (SDL_NumJoysticks() > 0) SDL_JoystickDetachVirtual(0);
+    for (int device = SDL_NumJoysticks() - 1; device >= 0; --device) {
+        if (SDL_JoystickIsVirtual(device)) SDL_JoystickDetachVirtual(device);
+    }
     DeliverHostEvents();
     EXPECT_EQ(Read(0).error, PADError::kNone) << "the keyboard is still there";
     EXPECT_EQ(Read(1).error, PADError::kNoController);

@@ -388,16 +388,30 @@ TEST_F(Character, RumblesForTwelveFramesOrUntilItIsDisabledOrGone) {
     EXPECT_FALSE(platform::GetPadMotor(0).running);
 }
 
-TEST_F(Character, TurnsItsHeadToItsTargetWithinItsLimit) {
-    mFighter.targeting.reset();  // so that the target stays, wherever it goes
-    mFighter.info = tools::CharacterInfo{.headTurnLimit = 0.5f};
-    PlaceBone(mFighter, kMisc1, kHead, tools::Translation({0, 10, 0}));
-    PlaceBone(mFighter, kMisc2, kMisc1, tools::Translation({0, 10, 0}));
-    BootWorld();
-    GcCharacter& hero = AddFighter(1);
-    GcCharacter& rival = AddFighter(2, {300, 0, 300});
-    Settle();
-    hero.mCombatTarget = &rival;
+// A hero whose head follows a rival, which starts at (300, 0, 300); two bones in front of the head show the gaze.
+class HeadTurn : public WorldTest {
+protected:
+    struct Onlookers {
+        GcCharacter& hero;
+        GcCharacter& rival;
+    };
+
+    Onlookers WatchARival(float headTurnLimit) {
+        mFighter.targeting.reset();  // so that the target stays, wherever it goes
+        mFighter.info = tools::CharacterInfo{.headTurnLimit = headTurnLimit};
+        PlaceBone(mFighter, kMisc1, kHead, tools::Translation({0, 10, 0}));
+        PlaceBone(mFighter, kMisc2, kMisc1, tools::Translation({0, 10, 0}));
+        BootWorld();
+        GcCharacter& hero = AddFighter(1);
+        GcCharacter& rival = AddFighter(2, {300, 0, 300});
+        Settle();
+        hero.mCombatTarget = &rival;
+        return {hero, rival};
+    }
+};
+
+TEST_F(HeadTurn, TurnsItsHeadToItsTargetWithinItsLimit) {
+    const auto [hero, rival] = WatchARival(0.5f);
     RunFrames();
     EXPECT_NEAR(std::asin(GazeOf(hero).x), std::numbers::pi / 32, 0.001) << "45 degrees, halved until under 9";
 
@@ -424,15 +438,8 @@ TEST_F(Character, TurnsItsHeadToItsTargetWithinItsLimit) {
     EXPECT_TRUE(Near(BoneOf(hero, kMisc2), BoneOf(hero, kHead) + turned * 20, 0.2f));
 }
 
-TEST_F(Character, KeepsItsHeadStillWhenItsLimitIsAboveOne) {
-    mFighter.targeting.reset();
-    mFighter.info = tools::CharacterInfo{.headTurnLimit = 2};
-    PlaceBone(mFighter, kMisc1, kHead, tools::Translation({0, 10, 0}));
-    BootWorld();
-    GcCharacter& hero = AddFighter(1);
-    GcCharacter& rival = AddFighter(2, {300, 0, 300});
-    Settle();
-    hero.mCombatTarget = &rival;
+TEST_F(HeadTurn, KeepsItsHeadStillWhenItsLimitIsAboveOne) {
+    const auto [hero, rival] = WatchARival(2);
     for (const ScPoint3d& place : {ScPoint3d(300, 0, 300), ScPoint3d(30, 0, -300)}) {
         rival.MoveToPosition(place);
         RunFrames(20);

@@ -1,5 +1,9 @@
-// The interpreter's loop, made from the table of instructions and the signatures of their handlers.
+// The interpreter's loop, made from the table of instructions and the signatures of their handlers, and a table of the
+// instructions that compiled code most often runs one after another, which it runs without going round the loop.
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -99,11 +103,115 @@ private:
     }
 };
 
+// The handler of each instruction.
+template <SeOSIOpcode kOpcode>
+constexpr auto kHandler = nullptr;
+#define SF_OSI_HANDLER(name, ...) \
+    template <>                   \
+    constexpr auto kHandler<SeOSIOpcode::k##name> = &BCL##name;
+SF_OSI_INSTRUCTIONS(SF_OSI_HANDLER)
+#undef SF_OSI_HANDLER
+
+template <SeOSIOpcode kOpcode>
+using Instruction = ScInstruction<kOpcode, kHandler<kOpcode>>;
+
+using enum SeOSIOpcode;
+
+// Instructions that compiled code often runs one after another. Once the first of one has run, the next is run at once
+// if it is the one that the program counter now shows, and so on: just what the loop would do, but for the dispatch
+// between them. So a sequence is only a guess, and any instruction may be in one.
+struct StSequence {
+    static constexpr std::size_t kMaxLength = 4;
+
+    std::array<SeOSIOpcode, kMaxLength> opcodes{};
+    std::size_t length = 0;
+
+    constexpr StSequence(std::initializer_list<SeOSIOpcode> list) : length(list.size()) {
+        std::copy(list.begin(), list.end(), opcodes.begin());
+    }
+};
+
+// clang-format off
+constexpr StSequence kSequences[] = {
+    // The test of a counting loop.
+    {kGetVariableValue, kPushConstanti8, kLessThan, kCompareAndBranchIfFalse},
+    {kGetVariableValue, kPushConstanti16, kLessThan, kCompareAndBranchIfFalse},
+    {kGetVariableValue, kPushConstanti32, kLessThan, kCompareAndBranchIfFalse},
+    // Operands.
+    {kGetVariableValue, kGetVariableValue},
+    {kGetVariableValue, kPushConstant0},
+    {kGetVariableValue, kGetArrayValue},
+    {kGetThisMemberValue, kGetThisMemberValue},
+    {kPushConstanti8, kAdd},
+    {kPushConstanti8, kSubtract},
+    {kPushConstanti8, kMultiply},
+    {kPushConstanti8, kModulus},
+    // Conditions.
+    {kLessThan, kCompareAndBranchIfFalse},
+    {kGreaterThan, kCompareAndBranchIfFalse},
+    {kLessOrEqual, kCompareAndBranchIfFalse},
+    {kGreaterOrEqual, kCompareAndBranchIfFalse},
+    {kEqualTo, kCompareAndBranchIfFalse},
+    // Assignments, the step of a loop, calls and returns.
+    {kAdd, kSetVariableValue},
+    {kSubtract, kSetVariableValue},
+    {kMultiply, kSetVariableValue},
+    {kGetArrayValue, kSetVariableValue},
+    {kIncrementVariable, kBranchAlways},
+    {kLineNumber, kIncrementVariable, kBranchAlways},
+    {kPull, kGetMemberFunction, kJumpAbsolute},
+    {kPushNothing, kReturn},
+};
+// clang-format on
+
+// What may come after a start of sequences, each once, in the order of the table.
+struct StFollowers {
+    std::array<SeOSIOpcode, std::size(kSequences)> opcodes{};
+    std::size_t count = 0;
+};
+
+constexpr StFollowers FollowersOf(std::initializer_list<SeOSIOpcode> path) {
+    StFollowers followers;
+    for (const StSequence& sequence : kSequences) {
+        if (sequence.length <= path.size() || !std::equal(path.begin(), path.end(), sequence.opcodes.begin())) continue;
+        const SeOSIOpcode next = sequence.opcodes[path.size()];
+        if (std::find(followers.opcodes.begin(), followers.opcodes.begin() + followers.count, next) ==
+            followers.opcodes.begin() + followers.count) {
+            followers.opcodes[followers.count++] = next;
+        }
+    }
+    return followers;
+}
+
+template <SeOSIOpcode... kPath>
+bool Execute(ScOSIRun& run);
+
+// Runs the follower of the path that comes next, if there is one, trying those from the given one on.
+template <std::size_t kIndex, SeOSIOpcode... kPath>
+bool ExecuteFollower(ScOSIRun& run) {
+    static constexpr StFollowers kFollowers = FollowersOf({kPath...});
+    if constexpr (kIndex == kFollowers.count) {
+        return true;
+    } else {
+        constexpr SeOSIOpcode kNext = kFollowers.opcodes[kIndex];
+        if (*run.ProgramCounter() != static_cast<std::uint8_t>(kNext))
+            return ExecuteFollower<kIndex + 1, kPath...>(run);
+        run.ProtectStack();
+        return Execute<kPath..., kNext>(run);
+    }
+}
+
+// Runs the last instruction of the path, then whichever of its followers comes next.
+template <SeOSIOpcode... kPath>
+bool Execute(ScOSIRun& run) {
+    return Instruction<std::array{kPath...}.back()>::Execute(run) && ExecuteFollower<0, kPath...>(run);
+}
+
 bool Step(ScOSIRun& run) {
     run.ProtectStack();
     switch (static_cast<SeOSIOpcode>(*run.ProgramCounter())) {
 #define SF_OSI_CASE(name, ...) \
-    case SeOSIOpcode::k##name: return ScInstruction<SeOSIOpcode::k##name, &BCL##name>::Execute(run);
+    case SeOSIOpcode::k##name: return Execute<SeOSIOpcode::k##name>(run);
         SF_OSI_INSTRUCTIONS(SF_OSI_CASE)
 #undef SF_OSI_CASE
     }

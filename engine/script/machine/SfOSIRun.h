@@ -60,9 +60,9 @@ public:
     }
 
     // Each aborts unless it holds. Nothing else here checks the stack.
-    bool Holds(std::size_t count) { return mTop - mFrame >= std::ptrdiff_t(count) || Abort("Stack underflow"); }
+    bool Holds(std::size_t count) { return count <= std::size_t(mTop - mFrame) || Abort("Stack underflow"); }
     bool HasRoom(std::size_t count) {
-        return mMachine.mStack.end() - mTop >= std::ptrdiff_t(count) || Abort("Stack overflow");
+        return count <= std::size_t(mMachine.mStack.end() - mTop) || Abort("Stack overflow");
     }
 
     // The running function's arguments, locals and temporaries.

@@ -1,5 +1,5 @@
 // The interpreter's loop, made from the table of instructions and the signatures of their handlers, and a table of the
-// instructions that compiled code most often runs one after another, which it runs without going round the loop.
+// instructions that compiled code often runs one after another, which it runs without going back round the loop.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -105,21 +105,22 @@ private:
 
 // The handler of each instruction.
 template <SeOSIOpcode kOpcode>
-constexpr auto kHandler = nullptr;
+constexpr auto kHandlerOf = nullptr;
 #define SF_OSI_HANDLER(name, ...) \
     template <>                   \
-    constexpr auto kHandler<SeOSIOpcode::k##name> = &BCL##name;
+    constexpr auto kHandlerOf<SeOSIOpcode::k##name> = &BCL##name;
 SF_OSI_INSTRUCTIONS(SF_OSI_HANDLER)
 #undef SF_OSI_HANDLER
 
 template <SeOSIOpcode kOpcode>
-using Instruction = ScInstruction<kOpcode, kHandler<kOpcode>>;
+using Instruction = ScInstruction<kOpcode, kHandlerOf<kOpcode>>;
 
 using enum SeOSIOpcode;
 
 // Instructions that compiled code often runs one after another. Once the first of one has run, the next is run at once
 // if it is the one that the program counter now shows, and so on: just what the loop would do, but for the dispatch
-// between them. So a sequence is only a guess, and any instruction may be in one.
+// between them. As each next instruction is looked for where the last one left the program counter, a sequence may
+// hold any instruction, even one that branches or stops.
 struct StSequence {
     static constexpr std::size_t kMaxLength = 4;
 
@@ -164,7 +165,7 @@ constexpr StSequence kSequences[] = {
 };
 // clang-format on
 
-// What may come after a start of sequences, each once, in the order of the table.
+// The instructions that may follow a path with which sequences of the table begin: each once, in the table's order.
 struct StFollowers {
     std::array<SeOSIOpcode, std::size(kSequences)> opcodes{};
     std::size_t count = 0;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/script/SfOSIClass.h"
+#include "tests/support/TestMachine.h"
 #include "tools/script/ScriptCompiler.h"
 
 namespace tools {
@@ -88,6 +90,63 @@ TEST(ScriptCompiler, CompilesStatementsAsTheyAreAssembledByHand) {
         ASSERT_GT(image.size(), expected.size()) << body;
         EXPECT_EQ(Bytes(image.end() - std::ssize(expected), image.end()), expected) << body;
     }
+}
+
+// A store keeps the machine's line if no value that the slot may hold has a reference: then it releases nothing.
+TEST(ScriptCompiler, MarksTheLineAgainOnlyAfterAStoreThatMayReleaseAReference) {
+    const struct {
+        const char* function;
+        const char* code;
+    } cases[] = {
+        {"entry E() { var s = 0; for (var i = 0; i < 9; i++) s = s + i * 3 % 7; }",
+         "2302 L 45 220000 45 220001  210001 4309 61 530016  210000 210001 4303 72 4307 75 70 220000  240001 54FFE1"},
+        // s + "x" joins strings, so even the first store may release one.
+        {"entry E() { var s = 0; for (var i = 0; i < 9; i++) s = s + \"x\"; }",
+         "2302 L 45 220000 L 45 220001  210001 4309 61 530015  210000 460000 70 220000 L  240001 54FFE2"},
+        {"entry E() { var x; x = 1.5; x = -x; x = x < #102030; }",
+         "2301 L 47 220000 44 3FC00000 220000 210000 43FF 72 220000 210000 48102030FF 61 220000"},
+        // A string of the image is no reference, and "*" gives a value of its left operand's type.
+        {"entry E() { var s = \"x\"; s = s * 2; s = 0; }", "2301 L 460000 220000 210000 4302 72 220000 45 220000"},
+        {"entry E() { { var a = [1]; } var b = 0; b = 1; }", "2301 L 90 35 4301 94 220000 L 45 220000 L 4301 220000"},
+        {"entry E(p) { p = 0; p = 1; }", "L 45 220000 L 4301 220000"},
+        {"var g; entry E() { var a = 0; a = g; a = 1; }", "2301 L 45 220000 L 218000 220000 L 4301 220000"},
+        // What a reads from b, b reads back from a.
+        {"var g; entry E() { var a = 0, b = 0; a = b; b = a + 1; b = g; }",
+         "2302 L 45 220000 45 220001 L 210001 220000 L 210000 4301 70 220001 L 218000 220001"},
+    };
+    for (const auto& [function, code] : cases) {
+        const Bytes image = CompileScript(function);
+        const Bytes expected = Hex(std::string(code) + "47 52");
+        ASSERT_GT(image.size(), expected.size()) << function;
+        EXPECT_EQ(Bytes(image.end() - std::ssize(expected), image.end()), expected) << function;
+    }
+}
+
+// A native object whose last release runs a script, which leaves the machine on a line of its own.
+struct Mourned : SxReferenceCountable {
+    static inline ScOSIVirtualMachine* sMachine = nullptr;
+    static Mourned* Create() { return new Mourned; }
+    ~Mourned() override { sMachine->Call("Mourn"); }
+};
+
+// A method may be passed more arguments than it declares; the extra ones lie where its locals begin.
+TEST(ScriptCompiler, MarksTheLineAgainAfterAStoreThatMayHaveRunAScript) {
+    ScOSIClass<Mourned>("Mourned").Function<&Mourned::Create>("Create");
+    const auto machine = MachineFromScript(
+        "entry Mourn() {\n"
+        " return 1 / 0; }\n"
+        "class C { function M() { var x = 0; x = 1 / 0; } }\n"
+        "entry Main() {\n"
+        " var kept = 0; kept = Mourned::Create(); kept = 0; kept = kept / 0;\n"
+        " var c = new C(); c.M(Mourned::Create()); }");
+    Mourned::sMachine = machine.Get();
+    testing::internal::CaptureStderr();
+    machine->Call("Main");
+    Mourned::sMachine = nullptr;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "OSI Error on line 2: Divide by 0\nOSI Error on line 5: Divide by 0\n"
+              "OSI Error on line 6: Too many arguments to method\n"
+              "OSI Error on line 2: Divide by 0\nOSI Error on line 3: Divide by 0\n");
 }
 
 TEST(ScriptCompiler, RefusesMistakesAndWhatTheMachineWouldMisread) {

@@ -83,6 +83,14 @@ Assembler& Assembler::PushInteger(std::int32_t value) {
     return Emit(kPushConstanti32, {value});  // The machine does not run the 24-bit form.
 }
 
+Assembler& Assembler::StoreReleasingNothing(std::uint32_t variable) {
+    Settle();
+    const LineState line = mLine;
+    Emit(kSetVariableValue, {variable});
+    mLine = line;
+    return *this;
+}
+
 Label Assembler::NewLabel() {
     mTargets.emplace_back();
     return Label{mTargets.size() - 1};

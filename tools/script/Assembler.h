@@ -22,6 +22,8 @@ public:
     Assembler& Emit(SeOSIOpcode opcode, std::initializer_list<std::int64_t> operands = {});
     Assembler& Raw(std::span<const std::uint8_t> bytes);
     Assembler& PushInteger(std::int32_t value);  // in its shortest form
+    // Stores the topmost value in a variable whose old value holds no reference, so that it releases nothing.
+    Assembler& StoreReleasingNothing(std::uint32_t variable);
 
     // Marks a source line, unless the machine is sure to hold that line already: every way to this place set it, and
     // nothing since can have run other script code. A branch back to a place that relies on this sets the line first.

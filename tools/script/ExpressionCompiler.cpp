@@ -61,9 +61,23 @@ const BinaryOperator* OperatorAt(const TokenStream& tokens) {
     return nullptr;
 }
 
+// What an operator's instruction may give. "+" joins strings where either operand is one. For an operand of another
+// type than a number, "-", "*", "%" and "**" give a value of the left operand's type, or nothing if either operand is a
+// reference; the others give integers.
+Contents ResultOf(SeOSIOpcode operation, Contents lhs, Contents rhs) {
+    switch (operation) {
+    case kAdd: return lhs == Contents::kPlain && rhs == Contents::kPlain ? Contents::kPlain : Contents::kAny;
+    case kSubtract:
+    case kMultiply:
+    case kModulus:
+    case kPower: return lhs == Contents::kPlain ? Contents::kPlain : Contents::kUncounted;
+    default: return Contents::kPlain;
+    }
+}
+
 }  // namespace
 
-ExpressionCompiler::ExpressionCompiler(Compilation compilation, const Scope& scope)
+ExpressionCompiler::ExpressionCompiler(Compilation compilation, Scope& scope)
     : mTokens(compilation.tokens),
       mImage(compilation.image),
       mCode(compilation.image.Code()),
@@ -76,10 +90,7 @@ TypeName ExpressionCompiler::ElementType(const TypeName& array) {
 
 void ExpressionCompiler::AssignmentOrCall() {
     const Operand target = Postfix();
-    if (mTokens.Accept("=")) {
-        Expression();
-        return Store(target);
-    }
+    if (mTokens.Accept("=")) return Store(target, Expression().contents);
     if (mTokens.Accept("++")) return Modify(target, kAdd, true);
     if (mTokens.Accept("--")) return Modify(target, kSubtract, true);
     for (const BinaryOperator& candidate : kBinaryOperators) {
@@ -94,24 +105,26 @@ void ExpressionCompiler::AssignmentOrCall() {
     }
 }
 
-TypeName ExpressionCompiler::Load(const Operand& operand) {
+Value ExpressionCompiler::Load(const Operand& operand) {
     switch (operand.kind) {
     case Kind::kValue:
     case Kind::kCallResult: break;
     case Kind::kNoResult: mTokens.Fail("this call has no result");
-    case Kind::kVariable: mCode.Emit(kGetVariableValue, {operand.index}); break;
+    case Kind::kLocal:
+    case Kind::kGlobal: mCode.Emit(kGetVariableValue, {operand.index}); break;
     case Kind::kOwnProperty: mCode.Emit(kGetThisMemberValue, {operand.index}); break;
     case Kind::kMember: mCode.Emit(kGetMemberValue, {operand.index}); break;
     case Kind::kNamedMember: mCode.Emit(kGetMemberValueFromString); break;
     case Kind::kElement: mCode.Emit(kGetArrayValue); break;
     }
-    return operand.type;
+    return {operand.type, operand.contents};
 }
 
 // The value lies on top of whatever locates the place; the member instructions want it underneath.
-void ExpressionCompiler::Store(const Operand& place) {
+void ExpressionCompiler::Store(const Operand& place, Contents value) {
     switch (place.kind) {
-    case Kind::kVariable: mCode.Emit(kSetVariableValue, {place.index}); break;
+    case Kind::kLocal: StoreLocal(place.index, value); break;
+    case Kind::kGlobal: mCode.Emit(kSetVariableValue, {place.index}); break;
     case Kind::kOwnProperty: mCode.Emit(kSetThisMemberValue, {place.index}); break;
     case Kind::kMember: mCode.Emit(kSwap).Emit(kSetMemberValue, {place.index}); break;
     case Kind::kNamedMember:
@@ -122,55 +135,71 @@ void ExpressionCompiler::Store(const Operand& place) {
     }
 }
 
+// Stepping a variable changes only an integer, so what the variable may hold stays as it was.
 void ExpressionCompiler::Modify(const Operand& place, SeOSIOpcode operation, bool byOne) {
-    if (byOne && place.kind == Kind::kVariable) {
+    if (byOne && (place.kind == Kind::kLocal || place.kind == Kind::kGlobal)) {
         mCode.Emit(operation == kAdd ? kIncrementVariable : kDecrementVariable, {place.index});
         return;
     }
     if (place.kind == Kind::kMember) mCode.Emit(kDup);
     if (place.kind == Kind::kNamedMember || place.kind == Kind::kElement) mCode.Emit(kDupN, {2});
-    Load(place);
+    const Contents old = Load(place).contents;
+    Contents operand = Contents::kPlain;
     if (byOne) {
         mCode.PushInteger(1);
     } else {
-        Expression();
+        operand = Expression().contents;
     }
     mCode.Emit(operation);
-    Store(place);
+    Store(place, ResultOf(operation, old, operand));
 }
 
-TypeName ExpressionCompiler::Expression() {
-    TypeName type = Binary(kLoosest);
-    if (!mTokens.Accept("?")) return type;
+// The store releases the slot's old value. If no value in the slot can hold a reference, that runs no code.
+void ExpressionCompiler::StoreLocal(std::uint32_t slot, Contents value) {
+    if (mScope.stored.size() <= slot) mScope.stored.resize(slot + 1, mScope.unstored);
+    mScope.stored[slot] = std::max(mScope.stored[slot], value);
+    if (mScope.Assumed(slot) == Contents::kAny) {
+        mCode.Emit(kSetVariableValue, {slot});
+    } else {
+        mCode.StoreReleasingNothing(slot);
+    }
+}
+
+Value ExpressionCompiler::Expression() {
+    const Value value = Binary(kLoosest);
+    if (!mTokens.Accept("?")) return value;
 
     const Label otherwise = mCode.NewLabel();
     const Label end = mCode.NewLabel();
     mCode.BranchIfFalse(otherwise);
-    const TypeName first = Expression();
+    const Value first = Expression();
     mTokens.Expect(":");
     mCode.Branch(end).Place(otherwise);
-    const TypeName second = Expression();
+    const Value second = Expression();
     mCode.Place(end);
-    return first.empty() ? second : first;
+    return {first.type.empty() ? second.type : first.type, std::max(first.contents, second.contents)};
 }
 
-TypeName ExpressionCompiler::Binary(int minimumPrecedence) {
-    TypeName type = Unary();
+Value ExpressionCompiler::Binary(int minimumPrecedence) {
+    Value value = Unary();
     for (auto found = OperatorAt(mTokens); found && found->precedence >= minimumPrecedence;
          found = OperatorAt(mTokens)) {
         mTokens.Next();
-        type.clear();
+        value.type.clear();
         if (found->spelling == "is") {
             TypeTest();
+            value.contents = Contents::kPlain;
         } else if (found->spelling == "&&" || found->spelling == "||") {
             ShortCircuit(found->spelling == "&&", found->precedence);
+            value.contents = Contents::kPlain;
         } else {
-            Binary(found->precedence + 1);
+            const Value rhs = Binary(found->precedence + 1);
             mCode.Emit(found->opcode);
             if (found->spelling == "!=") mCode.Emit(kNot);
+            value.contents = ResultOf(found->opcode, value.contents, rhs.contents);
         }
     }
-    return type;
+    return value;
 }
 
 void ExpressionCompiler::ShortCircuit(bool isAnd, int precedence) {
@@ -202,22 +231,24 @@ void ExpressionCompiler::TypeTest() {
     mCode.Emit(kPop).PushInteger(0).Place(end);
 }
 
-TypeName ExpressionCompiler::Unary() {
-    if (NegativeLiteral()) return {};
+Value ExpressionCompiler::Unary() {
+    if (NegativeLiteral()) return {{}, Contents::kPlain};
     if (mTokens.Accept("-")) {
-        Unary();
+        const Contents negated = Unary().contents;
         mCode.PushInteger(-1).Emit(kMultiply);
-    } else if (mTokens.At("!") || mTokens.At("~")) {
+        return {{}, ResultOf(kMultiply, negated, Contents::kPlain)};
+    }
+    if (mTokens.At("!") || mTokens.At("~")) {
         const SeOSIOpcode opcode = mTokens.Next().text == "!" ? kNot : kBitwiseNot;
         Unary();
         mCode.Emit(opcode);
-    } else {
-        TypeName type = Load(Postfix());
-        if (!mTokens.Accept("**")) return type;
-        Unary();
-        mCode.Emit(kPower);
+        return {{}, Contents::kPlain};
     }
-    return {};
+    const Value base = Load(Postfix());
+    if (!mTokens.Accept("**")) return base;
+    const Contents exponent = Unary().contents;
+    mCode.Emit(kPower);
+    return {{}, ResultOf(kPower, base.contents, exponent)};
 }
 
 bool ExpressionCompiler::NegativeLiteral() {
@@ -238,9 +269,9 @@ ExpressionCompiler::Operand ExpressionCompiler::Postfix() {
     Operand operand = Primary();
     for (;;) {
         if (mTokens.Accept(".")) {
-            operand = Member(Load(operand));
+            operand = Member(Load(operand).type);
         } else if (mTokens.Accept("[")) {
-            operand = {Kind::kElement, ElementType(Load(operand))};
+            operand = {Kind::kElement, ElementType(Load(operand).type)};
             Expression();
             mTokens.Expect("]");
         } else {
@@ -261,13 +292,13 @@ ExpressionCompiler::Operand ExpressionCompiler::Member(const TypeName& objectTyp
 }
 
 ExpressionCompiler::Operand ExpressionCompiler::Primary() {
-    if (Literal()) return {};
+    if (const std::optional<Contents> literal = Literal()) return {.contents = *literal};
     if (mTokens.Accept("new")) return New();
-    if (mTokens.Accept("this")) return {Kind::kValue, Load(Named("this"))};
+    if (mTokens.Accept("this")) return {Kind::kValue, Load(Named("this")).type};
     if (mTokens.Accept("(")) {
-        const TypeName type = Expression();
+        const Value value = Expression();
         mTokens.Expect(")");
-        return {Kind::kValue, type};
+        return {.type = value.type, .contents = value.contents};
     }
     if (mTokens.Accept("[")) {
         mCode.Emit(kCreateArray);
@@ -284,7 +315,7 @@ ExpressionCompiler::Operand ExpressionCompiler::Primary() {
     return mTokens.At("(") ? CallByName(name) : Named(name);
 }
 
-bool ExpressionCompiler::Literal() {
+std::optional<Contents> ExpressionCompiler::Literal() {
     const std::size_t start = mTokens.Position();
     const Token& token = mTokens.Next();
     if (token.kind == Token::Kind::kInteger) {
@@ -295,15 +326,16 @@ bool ExpressionCompiler::Literal() {
         mCode.Emit(kPushConstantColor8888, {token.bits});
     } else if (token.kind == Token::Kind::kString) {
         mCode.Emit(kPushConstantString, {mImage.StringId(token.text)});
+        return Contents::kUncounted;
     } else if (token.text == "true" || token.text == "false") {
         mCode.PushInteger(token.text == "true");
     } else if (token.text == "nothing") {
         mCode.Emit(kPushNothing);
     } else {
         mTokens.Seek(start);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return Contents::kPlain;
 }
 
 ExpressionCompiler::Operand ExpressionCompiler::Named(const std::string& name) {
@@ -313,14 +345,15 @@ ExpressionCompiler::Operand ExpressionCompiler::Named(const std::string& name) {
         return ConstantValue(*constant);
     }
     if (const Variable* local = FindNamed(mScope.slots, name)) {
-        return {Kind::kVariable, local->type, static_cast<std::uint32_t>(local - mScope.slots.data())};
+        const auto slot = static_cast<std::uint32_t>(local - mScope.slots.data());
+        return {Kind::kLocal, local->type, slot, mScope.Assumed(slot)};
     }
     if (const Variable* property = mScope.owner ? FindNamed(mScope.owner->properties, name) : nullptr) {
         const auto index = static_cast<std::uint32_t>(property - mScope.owner->properties.data());
         return {Kind::kOwnProperty, property->type, index};
     }
     if (const Variable* global = FindNamed(mProgram.globals, name)) {
-        return {Kind::kVariable, global->type, mImage.GlobalVariableIndex(name)};
+        return {Kind::kGlobal, global->type, mImage.GlobalVariableIndex(name)};
     }
     if (!constant) mTokens.Fail("'" + name + "' is not declared");
     return ConstantValue(*constant);
@@ -330,17 +363,17 @@ ExpressionCompiler::Operand ExpressionCompiler::Named(const std::string& name) {
 ExpressionCompiler::Operand ExpressionCompiler::ConstantValue(const Constant& constant) {
     if (constant.enumerator) {
         mCode.PushInteger(*constant.enumerator);
-        return {};
+        return {.contents = Contents::kPlain};
     }
     if (std::ranges::count(mOpenConstants, &constant) != 0) mTokens.Fail("'" + constant.name + "' depends on itself");
     const std::size_t use = mTokens.Position();
     mOpenConstants.push_back(&constant);
     mTokens.Seek(constant.expression);
-    Expression();
+    const Contents contents = Expression().contents;
     mTokens.Expect(";");
     mTokens.Seek(use);
     mOpenConstants.pop_back();
-    return {};
+    return {.contents = contents};
 }
 
 }  // namespace tools

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,22 +17,46 @@ struct Compilation {
     const Program& program;
 };
 
+// What a value may be, as far as the code shows it.
+enum class Contents {
+    kPlain,      // a number, a colour or nothing
+    kUncounted,  // one of those or a string of the image: nothing that a release has work for
+    kAny,
+};
+
 // The names that one function can see besides the program's.
 struct Scope {
     const Class* owner = nullptr;  // of a method
     std::vector<Variable> slots;   // the frame: a method's object, the parameters, then the locals now in scope
+
+    // By slot: what every value in it may be, as the code is compiled on; and that, with what the stores compiled so
+    // far give. Beyond their ends, what a local holds before its first store.
+    std::vector<Contents> assumed{};
+    std::vector<Contents> stored{};
+    Contents unstored = Contents::kPlain;
+
+    Contents Assumed(std::uint32_t slot) const { return slot < assumed.size() ? assumed[slot] : unstored; }
+};
+
+// What the code of an expression pushes.
+struct Value {
+    TypeName type;
+    Contents contents = Contents::kAny;
 };
 
 // Compiles expressions, and the assignments and calls that stand as statements.
 class ExpressionCompiler {
 public:
-    ExpressionCompiler(Compilation compilation, const Scope& scope);
+    ExpressionCompiler(Compilation compilation, Scope& scope);
 
     // The code pushes one value.
-    TypeName Expression();
+    Value Expression();
 
     // The code leaves the stack as it found it.
     void AssignmentOrCall();
+
+    // Stores the topmost value in a slot of the frame.
+    void StoreLocal(std::uint32_t slot, Contents value);
 
     static TypeName ElementType(const TypeName& array);
 
@@ -42,7 +67,8 @@ private:
             kValue,        // on the stack
             kCallResult,   // on the stack, and may be dropped
             kNoResult,     // a built-in that pushes nothing
-            kVariable,     // index: the variable index
+            kLocal,        // index: the slot in the frame
+            kGlobal,       // index: the variable index
             kOwnProperty,  // index: the property's place in the method's class
             kMember,       // index: the member id; the object is on the stack
             kNamedMember,  // the object and the name are on the stack
@@ -52,25 +78,26 @@ private:
         Kind kind = Kind::kValue;
         TypeName type{};
         std::uint32_t index = 0;
+        Contents contents = Contents::kAny;
     };
     using Kind = Operand::Kind;
 
     // Places.
-    TypeName Load(const Operand& operand);
-    void Store(const Operand& place);
+    Value Load(const Operand& operand);
+    void Store(const Operand& place, Contents value);
     void Modify(const Operand& place, SeOSIOpcode operation, bool byOne);
 
     // Operators, loosest first.
-    TypeName Binary(int minimumPrecedence);
+    Value Binary(int minimumPrecedence);
     void ShortCircuit(bool isAnd, int precedence);
     void TypeTest();
-    TypeName Unary();
+    Value Unary();
     bool NegativeLiteral();
     Operand Postfix();
 
     // Terms.
     Operand Primary();
-    bool Literal();
+    std::optional<Contents> Literal();
     Operand Named(const std::string& name);
     Operand ConstantValue(const Constant& constant);
     Operand Member(const TypeName& objectType);
@@ -106,7 +133,7 @@ private:
     ScriptImageWriter& mImage;
     Assembler& mCode;
     const Program& mProgram;
-    const Scope& mScope;
+    Scope& mScope;
     std::vector<const Constant*> mOpenConstants;  // those whose expressions are being read
 };
 

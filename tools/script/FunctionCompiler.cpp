@@ -12,6 +12,7 @@ using enum SeOSIOpcode;
 
 FunctionCompiler::FunctionCompiler(Compilation compilation, const Function& function, const Class* owner)
     : mTokens(compilation.tokens),
+      mImage(compilation.image),
       mCode(compilation.image.Code()),
       mFunction(function),
       mScope{owner, function.parameters},
@@ -19,7 +20,27 @@ FunctionCompiler::FunctionCompiler(Compilation compilation, const Function& func
     if (owner) mScope.slots.insert(mScope.slots.begin(), {"this", owner->name});
 }
 
+// What a store to a local gives may depend on what the locals that it reads hold. So the body is compiled on what its
+// slots are assumed to hold, and then again, from the image as it was, on what its stores gave, until they give no
+// more.
 void FunctionCompiler::Compile() {
+    const ScriptImageWriter before = mImage;
+    // Nothing is known of the arguments. A method may be passed more than it declares, and they lie where its locals
+    // begin.
+    mScope.unstored = mScope.owner ? Contents::kAny : Contents::kPlain;
+    mScope.assumed.assign(mScope.slots.size(), Contents::kAny);
+    for (;;) {
+        mScope.stored = mScope.assumed;
+        CompileBody();
+        mScope.assumed.resize(mFrameSize, mScope.unstored);
+        mScope.stored.resize(mFrameSize, mScope.unstored);
+        if (mScope.stored == mScope.assumed) return;
+        mScope.assumed = mScope.stored;
+        mImage = before;
+    }
+}
+
+void FunctionCompiler::CompileBody() {
     const auto argumentCount = static_cast<std::uint32_t>(mScope.slots.size());
     mFrameSize = argumentCount;
     mTokens.Seek(mFunction.body);
@@ -84,13 +105,15 @@ void FunctionCompiler::SimpleStatement() {
 void FunctionCompiler::Locals() {
     do {
         Variable local = ReadVariable(mTokens);
+        Contents contents = Contents::kPlain;
         if (mTokens.Accept("=")) {
-            const TypeName type = mExpressions.Expression();
-            if (local.type.empty()) local.type = type;
+            const Value value = mExpressions.Expression();
+            if (local.type.empty()) local.type = value.type;
+            contents = value.contents;
         } else {
             mCode.Emit(kPushNothing);  // The slot may have served another local, or an earlier turn of a loop.
         }
-        Define(std::move(local));
+        Define(std::move(local), contents);
     } while (mTokens.Accept(","));
 }
 
@@ -163,19 +186,19 @@ void FunctionCompiler::ForEach(const Loop& loop) {
     mTokens.Expect("var");
     Variable element = ReadVariable(mTokens);
     mTokens.Expect("in");
-    const TypeName arrayType = mExpressions.Expression();
+    const TypeName arrayType = mExpressions.Expression().type;
     mTokens.Expect(")");
     if (element.type.empty()) element.type = ExpressionCompiler::ElementType(arrayType);
 
-    const std::uint32_t array = Define({});
+    const std::uint32_t array = Define({}, Contents::kAny);
     mCode.PushInteger(0);
-    const std::uint32_t index = Define({});
+    const std::uint32_t index = Define({}, Contents::kPlain);
 
     const Label test = mCode.Here();
     mCode.Emit(kGetVariableValue, {index}).Emit(kGetVariableValue, {array}).Emit(kElementsInArray).Emit(kLessThan);
     mCode.BranchIfFalse(loop.exit);
     mCode.Emit(kGetVariableValue, {array}).Emit(kGetVariableValue, {index}).Emit(kGetArrayValue);
-    Define(std::move(element));
+    Define(std::move(element), Contents::kAny);
     LoopBody(loop);
     mCode.Place(loop.next);
     mCode.Emit(kIncrementVariable, {index}).Branch(test);
@@ -211,14 +234,14 @@ void FunctionCompiler::LoopBody(const Loop& loop) {
 
 void FunctionCompiler::MarkLine() { mCode.MarkLine(mTokens.Peek().line, mTokens.Peek().file); }
 
-std::uint32_t FunctionCompiler::Define(Variable local) {
+std::uint32_t FunctionCompiler::Define(Variable local, Contents value) {
     if (!local.name.empty() && FindNamed(mScope.slots, local.name)) {
         mTokens.Fail("'" + local.name + "' is already declared");
     }
     const auto index = static_cast<std::uint32_t>(mScope.slots.size());
     mScope.slots.push_back(std::move(local));
     mFrameSize = std::max(mFrameSize, mScope.slots.size());
-    mCode.Emit(kSetVariableValue, {index});
+    mExpressions.StoreLocal(index, value);
     return index;
 }
 

@@ -21,6 +21,8 @@ private:
         Label exit{};
     };
 
+    void CompileBody();
+
     bool HasLocals() const;
 
     void Statement();
@@ -42,9 +44,10 @@ private:
     void MarkLine();
 
     // Gives a new local the value on top of the stack, and returns its variable index. A loop's own have no name.
-    std::uint32_t Define(Variable local);
+    std::uint32_t Define(Variable local, Contents value);
 
     TokenStream& mTokens;
+    ScriptImageWriter& mImage;
     Assembler& mCode;
     const Function& mFunction;
     Scope mScope;

@@ -61,9 +61,9 @@ const BinaryOperator* OperatorAt(const TokenStream& tokens) {
     return nullptr;
 }
 
-// What an operator's instruction may give. "+" joins strings where either operand is one. For an operand of another
-// type than a number, "-", "*", "%" and "**" give a value of the left operand's type, or nothing if either operand is a
-// reference; the others give integers.
+// What an operator's instruction may give. "+" joins strings where either operand is one. Otherwise, for an operand of
+// another type than a number, "+", "-", "*", "%" and "**" give a value of the left operand's type, or nothing if either
+// operand is a reference; the others give integers.
 Contents ResultOf(SeOSIOpcode operation, Contents lhs, Contents rhs) {
     switch (operation) {
     case kAdd: return lhs == Contents::kPlain && rhs == Contents::kPlain ? Contents::kPlain : Contents::kAny;

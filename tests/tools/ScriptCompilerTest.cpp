@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/script/SfOSIClass.h"
+#include "tests/support/Probe.h"
 #include "tests/support/TestMachine.h"
 #include "tools/script/ScriptCompiler.h"
 
@@ -122,31 +123,21 @@ TEST(ScriptCompiler, MarksTheLineAgainOnlyAfterAStoreThatMayReleaseAReference) {
     }
 }
 
-// A native object whose last release runs a script, which leaves the machine on a line of its own.
-struct Mourned : SxReferenceCountable {
-    static inline ScOSIVirtualMachine* sMachine = nullptr;
-    static Mourned* Create() { return new Mourned; }
-    ~Mourned() override { sMachine->Call("Mourn"); }
-};
-
 // A method may be passed more arguments than it declares; the extra ones lie where its locals begin.
 TEST(ScriptCompiler, MarksTheLineAgainAfterAStoreThatMayHaveRunAScript) {
-    ScOSIClass<Mourned>("Mourned").Function<&Mourned::Create>("Create");
+    Probe::Register();
     const auto machine = MachineFromScript(
         "entry Mourn() {\n"
         " return 1 / 0; }\n"
         "class C { function M() { var x = 0; x = 1 / 0; } }\n"
         "entry Main() {\n"
-        " var kept = 0; kept = Mourned::Create(); kept = 0; kept = kept / 0;\n"
-        " var c = new C(); c.M(Mourned::Create()); }");
-    Mourned::sMachine = machine.Get();
-    testing::internal::CaptureStderr();
-    machine->Call("Main");
-    Mourned::sMachine = nullptr;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        " var kept = 0; kept = Probe::Create(); kept = 0; kept = kept / 0;\n"
+        " var c = new C(); c.M(Probe::Create()); }");
+    EXPECT_EQ(ReportWhileMourning(*machine, [&] { machine->Call("Main"); }),
               "OSI Error on line 2: Divide by 0\nOSI Error on line 5: Divide by 0\n"
               "OSI Error on line 6: Too many arguments to method\n"
               "OSI Error on line 2: Divide by 0\nOSI Error on line 3: Divide by 0\n");
+    EXPECT_EQ(Probe::sLive, 0);
 }
 
 TEST(ScriptCompiler, RefusesMistakesAndWhatTheMachineWouldMisread) {

@@ -5,6 +5,7 @@
 #include "engine/script/SfOSIStringTable.h"
 #include "tests/engine/script/Outcome.h"
 #include "tests/support/Damage.h"
+#include "tests/support/Probe.h"
 #include "tests/support/TestDisc.h"
 #include "tools/script/ScriptCompiler.h"
 #include "tools/script/ScriptImageWriter.h"
@@ -12,21 +13,6 @@
 namespace {
 
 using testing::HasSubstr;
-
-// A native object that counts its kind, and can call a machine as it goes.
-struct Probe : SxReferenceCountable {
-    static inline int sLive = 0;
-    static inline ScOSIVirtualMachine* sMourner = nullptr;
-
-    static Probe* Create() { return new Probe; }
-    Probe() { ++sLive; }
-    ~Probe() override {
-        --sLive;
-        if (sMourner) sMourner->Call("Mourn", 1, 2, 3);
-    }
-
-    ScOSIOwnedVariant next;
-};
 
 ScAutoRefPtr<ScOSIVirtualMachine> gMachine;
 
@@ -37,7 +23,7 @@ void DropMachine() { gMachine = nullptr; }
 
 class ScriptMachine : public testing::Test {
     void SetUp() override {
-        ScOSIClass<Probe>("Probe").Function<&Probe::Create>("Create").Property<&Probe::next>("next");
+        Probe::Register();
         ScOSIClass<>("Host").Function<&CallBack>("CallBack").Function<&DropMachine>("DropMachine");
     }
     void TearDown() override { EXPECT_EQ(Probe::sLive, 0); }
@@ -117,15 +103,15 @@ TEST_F(ScriptMachine, NamesTheLineOfAnErrorAfterOtherCodeHasRun) {
         " var i = 0; while (i < 2 + (s == 1)) {\n"
         "  i++; }\n"
         " return gMourned; }");
-    Probe::sMourner = machine.Get();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(machine->CallWithReturn("Main", Probe::Create())->AsInteger(), 1);
+    std::int32_t result = 0;
+    const std::string report =
+        ReportWhileMourning(*machine, [&] { result = machine->CallWithReturn("Main", Probe::Create())->AsInteger(); });
+    EXPECT_EQ(result, 1);
     const std::string comparison = "OSI Error on line 8: Invalid operand to operator '=' (lhs) (type:16)\n";
     EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
+        report,
         "OSI Error on line 7: increment of non-integral type\nOSI Error on line 7: decrement of non-integral type\n" +
             comparison + comparison + comparison);
-    Probe::sMourner = nullptr;
 }
 
 TEST_F(ScriptMachine, IsEnteredAgainFromNativeFunctionsAndDestructors) {
@@ -135,9 +121,8 @@ TEST_F(ScriptMachine, IsEnteredAgainFromNativeFunctionsAndDestructors) {
         entry Inner(n) { var local = n * 2; return local; }
         function Middle(n) { var probe = Probe::Create(); return [n, Host::CallBack("Inner", n), n]; }
         entry Outer(a) { gMourned = 0; var b = "kept"; return [a, Middle(4), b, Probe::Create() is native, gMourned]; })");
-    Probe::sMourner = machine.Get();
+    const ScProbeMourner mourner(*machine);
     EXPECT_EQ(Outcome(*machine, "Outer", 7), "[7, [4, 8, 4], 'kept', 1, 12]");
-    Probe::sMourner = nullptr;
 }
 
 TEST_F(ScriptMachine, OutlivesItsLastHolderUntilTheCallReturns) {

@@ -18,4 +18,4 @@ public:
 };
 
 template <>
-inline SeOSIType theOSIType<ScOSIArray> = OSI_TYPE_ARRAY;
+constexpr SeOSIType theOSIType<ScOSIArray> = OSI_TYPE_ARRAY;

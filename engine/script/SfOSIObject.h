@@ -47,4 +47,4 @@ private:
 };
 
 template <>
-inline SeOSIType theOSIType<ScOSIObject> = OSI_TYPE_OBJECT;
+constexpr SeOSIType theOSIType<ScOSIObject> = OSI_TYPE_OBJECT;

@@ -26,4 +26,4 @@ private:
 };
 
 template <>
-inline SeOSIType theOSIType<ScOSIStringTable> = OSI_TYPE_STRING_TABLE;
+constexpr SeOSIType theOSIType<ScOSIStringTable> = OSI_TYPE_STRING_TABLE;

@@ -14,7 +14,8 @@
 #include "engine/foundation/math/SfColor.h"
 #include "engine/script/SfOSITypes.h"
 
-// The tag of a counted class's values. A native class gets its own from ScOSIClass, at start-up.
+// The tag of a counted class's values. A native class gets its own from ScOSIClass, at start-up; the machine's own
+// classes have fixed tags, which its instructions compare as constants.
 template <class T>
 inline SeOSIType theOSIType = OSI_TYPE_INVALID;
 
@@ -54,9 +55,10 @@ public:
     }
 
     constexpr SeOSIType Type() const { return static_cast<SeOSIType>(mHeader & kTypeBits); }
-    constexpr bool IsNothing() const { return Type() == OSI_TYPE_NOTHING; }
-    constexpr bool IsInteger() const { return Type() == OSI_TYPE_INTEGER; }
-    constexpr bool IsFloat() const { return Type() == OSI_TYPE_FLOAT; }
+    // A plain tag is known by its whole header, which says too that there is no reference to release.
+    constexpr bool IsNothing() const { return mHeader == HeaderOf(OSI_TYPE_NOTHING); }
+    constexpr bool IsInteger() const { return mHeader == HeaderOf(OSI_TYPE_INTEGER); }
+    constexpr bool IsFloat() const { return mHeader == HeaderOf(OSI_TYPE_FLOAT); }
     constexpr bool IsNumber() const { return IsInteger() || IsFloat(); }
     constexpr bool IsString() const { return Type() == OSI_TYPE_STRING_ID || Type() == OSI_TYPE_DYNAMIC_STRING; }
     constexpr bool IsGameObject() const {

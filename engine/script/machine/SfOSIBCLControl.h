@@ -44,7 +44,7 @@ template <class Use>
 bool SrOSIWithVariable(ScOSIRun& run, std::uint16_t index, Use use) {
     // The stack is too small for a global's index to pass this test.
     static_assert(ScOSIVirtualMachine::kStackSize < OSI_VM_GLOBAL_VARIABLE_INDICATOR);
-    if (index < run.Frame().size()) [[likely]] {
+    if (run.HasLocal(index)) [[likely]] {
         return use(run.Frame()[index]);
     }
 

@@ -57,13 +57,10 @@ private:
         }
     }
 
-    // The topmost first. Inputs are mostly numbers, which need only be discarded.
+    // The topmost first.
     static void ReleaseInputs(ScOSIRun& run) {
-        if (std::ranges::any_of(run.Topmost(kInputCount), &ScOSIVariant::HoldsReference)) [[unlikely]] {
-            run.Drop(kInputCount);
-        } else {
-            run.Discard(kInputCount);
-        }
+        [&]<std::size_t... kInput>(std::index_sequence<kInput...>) { (((void)kInput, run.Pop().Dispose()), ...); }
+        (std::make_index_sequence<kInputCount>());
     }
 
     static Context& ContextOf(ScOSIRun& run) {

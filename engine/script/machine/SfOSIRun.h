@@ -60,13 +60,14 @@ public:
     }
 
     // Each aborts unless it holds. Nothing else here checks the stack.
-    bool Holds(std::size_t count) { return count <= std::size_t(mTop - mFrame) || Abort("Stack underflow"); }
+    bool Holds(std::size_t count) { return AddressOf(mFrame, count) <= AddressOf(mTop, 0) || Abort("Stack underflow"); }
     bool HasRoom(std::size_t count) {
         return count <= std::size_t(mMachine.mStack.end() - mTop) || Abort("Stack overflow");
     }
 
     // The running function's arguments, locals and temporaries.
     std::span<ScOSIVariant> Frame() const { return {mFrame, mTop}; }
+    bool HasLocal(std::size_t index) const { return AddressOf(mFrame, index) < AddressOf(mTop, 0); }
     std::span<ScOSIVariant> Topmost(std::size_t count) const { return {mTop - count, count}; }
 
     void Push(ScOSIVariant value) { *mTop++ = value; }
@@ -136,6 +137,11 @@ public:
     }
 
 private:
+    // Of a slot counted from the given one; as a number, so that a count far beyond the stack makes no pointer.
+    static std::uintptr_t AddressOf(const ScOSIVariant* slot, std::size_t count) {
+        return reinterpret_cast<std::uintptr_t>(slot) + count * sizeof(ScOSIVariant);
+    }
+
     ScOSIVirtualMachine& mMachine;
     ScOSIScript& mScript;  // the machine keeps its image, and the image its bytes, for as long as it lives
     std::uint8_t* const mImage;

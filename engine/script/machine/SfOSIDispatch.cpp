@@ -131,14 +131,16 @@ struct StSequence {
 
 // clang-format off
 constexpr StSequence kSequences[] = {
+    // Operands.
+    {kGetVariableValue, kGetVariableValue, kGetArrayValue},
     // The test of a counting loop.
     {kGetVariableValue, kPushConstanti8, kLessThan, kCompareAndBranchIfFalse},
     {kGetVariableValue, kPushConstanti16, kLessThan, kCompareAndBranchIfFalse},
     {kGetVariableValue, kPushConstanti32, kLessThan, kCompareAndBranchIfFalse},
-    // Operands.
-    {kGetVariableValue, kGetVariableValue},
+    // More operands.
     {kGetVariableValue, kPushConstant0},
     {kGetVariableValue, kGetArrayValue},
+    {kGetArrayValue, kPushConstanti8},
     {kGetThisMemberValue, kGetThisMemberValue},
     {kPushConstanti8, kAdd},
     {kPushConstanti8, kSubtract},
@@ -155,6 +157,8 @@ constexpr StSequence kSequences[] = {
     {kSubtract, kSetVariableValue},
     {kMultiply, kSetVariableValue},
     {kGetArrayValue, kSetVariableValue},
+    {kAdd, kSetArrayValue},
+    {kSetArrayValue, kLineNumber, kIncrementVariable, kBranchAlways},
     {kIncrementVariable, kBranchAlways},
     {kLineNumber, kIncrementVariable, kBranchAlways},
     {kPull, kGetMemberFunction, kJumpAbsolute},

@@ -93,7 +93,12 @@ public:
     // carry any payload that arithmetic gave it.
     template <class T>
     T* As() const {
-        return Type() == theOSIType<T> && Type() != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;
+        if constexpr (std::is_const_v<decltype(theOSIType<T>)>) {
+            // A fixed tag is known by its whole header, which says too what Dispose will find.
+            return mHeader == HeaderOf(theOSIType<T>) ? static_cast<T*>(Referent()) : nullptr;
+        } else {
+            return Type() == theOSIType<T> && Type() != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;
+        }
     }
 
     // The variant must not be used afterwards. A count that stays above 0 is kept here; what frees or copies goes

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -118,49 +119,58 @@ using enum SeOSIOpcode;
 // if it is the one that the program counter now shows, and so on: just what the loop would do, but for the dispatch
 // between them. As each next instruction is looked for where the last one left the program counter, a sequence may
 // hold any instruction, even one that branches or stops.
-struct StSequence {
-    static constexpr std::size_t kMaxLength = 4;
 
-    std::array<SeOSIOpcode, kMaxLength> opcodes{};
+// One place of a sequence, which any of these instructions may take.
+struct StStep {
+    static constexpr std::size_t kMaxChoices = 5;
+
+    std::array<SeOSIOpcode, kMaxChoices> opcodes{};
+    std::size_t count = 0;
+
+    constexpr StStep() = default;
+    constexpr StStep(SeOSIOpcode opcode) : opcodes{opcode}, count(1) {}
+    constexpr StStep(std::initializer_list<SeOSIOpcode> choices) : count(choices.size()) {
+        std::copy(choices.begin(), choices.end(), opcodes.begin());
+    }
+
+    constexpr std::span<const SeOSIOpcode> Choices() const { return {opcodes.data(), count}; }
+    constexpr bool Allows(SeOSIOpcode opcode) const { return std::ranges::find(Choices(), opcode) != Choices().end(); }
+};
+
+struct StSequence {
+    static constexpr std::size_t kMaxLength = 8;
+
+    std::array<StStep, kMaxLength> steps{};
     std::size_t length = 0;
 
-    constexpr StSequence(std::initializer_list<SeOSIOpcode> list) : length(list.size()) {
-        std::copy(list.begin(), list.end(), opcodes.begin());
+    constexpr StSequence(std::initializer_list<StStep> list) : length(list.size()) {
+        std::copy(list.begin(), list.end(), steps.begin());
     }
 };
 
+constexpr StStep kLoopBound{kPushConstanti8, kPushConstanti16, kPushConstanti32};
+
+// Where one sequence offers several instructions next, they are looked for in the order of the table.
 // clang-format off
 constexpr StSequence kSequences[] = {
     // Operands.
     {kGetVariableValue, kGetVariableValue, kGetArrayValue},
-    // The test of a counting loop.
-    {kGetVariableValue, kPushConstanti8, kLessThan, kCompareAndBranchIfFalse},
-    {kGetVariableValue, kPushConstanti16, kLessThan, kCompareAndBranchIfFalse},
-    {kGetVariableValue, kPushConstanti32, kLessThan, kCompareAndBranchIfFalse},
+    // The test of a counting loop, alone and after the loop's step.
+    {kGetVariableValue, kLoopBound, kLessThan, kCompareAndBranchIfFalse},
+    {kIncrementVariable, kBranchAlways, kGetVariableValue, kLoopBound, kLessThan, kCompareAndBranchIfFalse},
+    {kLineNumber, kIncrementVariable, kBranchAlways, kGetVariableValue, kLoopBound, kLessThan, kCompareAndBranchIfFalse},
     // More operands.
-    {kGetVariableValue, kPushConstant0},
-    {kGetVariableValue, kGetArrayValue},
+    {kGetVariableValue, {kPushConstant0, kGetArrayValue}},
     {kGetArrayValue, kPushConstanti8},
     {kGetThisMemberValue, kGetThisMemberValue},
-    {kPushConstanti8, kAdd},
-    {kPushConstanti8, kSubtract},
-    {kPushConstanti8, kMultiply},
-    {kPushConstanti8, kModulus},
+    {kPushConstanti8, {kAdd, kSubtract, kMultiply, kModulus}},
     // Conditions.
-    {kLessThan, kCompareAndBranchIfFalse},
-    {kGreaterThan, kCompareAndBranchIfFalse},
-    {kLessOrEqual, kCompareAndBranchIfFalse},
-    {kGreaterOrEqual, kCompareAndBranchIfFalse},
-    {kEqualTo, kCompareAndBranchIfFalse},
-    // Assignments, the step of a loop, calls and returns.
-    {kAdd, kSetVariableValue},
-    {kSubtract, kSetVariableValue},
-    {kMultiply, kSetVariableValue},
-    {kGetArrayValue, kSetVariableValue},
+    {{kLessThan, kGreaterThan, kLessOrEqual, kGreaterOrEqual, kEqualTo}, kCompareAndBranchIfFalse},
+    // Assignments, calls and returns.
+    {{kAdd, kSubtract, kMultiply, kGetArrayValue}, kSetVariableValue},
     {kAdd, kSetArrayValue},
-    {kSetArrayValue, kLineNumber, kIncrementVariable, kBranchAlways},
-    {kIncrementVariable, kBranchAlways},
-    {kLineNumber, kIncrementVariable, kBranchAlways},
+    {kSetArrayValue, kLineNumber, kIncrementVariable, kBranchAlways, kGetVariableValue, kLoopBound, kLessThan,
+     kCompareAndBranchIfFalse},
     {kPull, kGetMemberFunction, kJumpAbsolute},
     {kPushNothing, kReturn},
 };
@@ -168,18 +178,21 @@ constexpr StSequence kSequences[] = {
 
 // The instructions that may follow a path with which sequences of the table begin: each once, in the table's order.
 struct StFollowers {
-    std::array<SeOSIOpcode, std::size(kSequences)> opcodes{};
+    std::array<SeOSIOpcode, std::size(kSequences) * StStep::kMaxChoices> opcodes{};
     std::size_t count = 0;
 };
 
 constexpr StFollowers FollowersOf(std::initializer_list<SeOSIOpcode> path) {
     StFollowers followers;
     for (const StSequence& sequence : kSequences) {
-        if (sequence.length <= path.size() || !std::equal(path.begin(), path.end(), sequence.opcodes.begin())) continue;
-        const SeOSIOpcode next = sequence.opcodes[path.size()];
-        if (std::find(followers.opcodes.begin(), followers.opcodes.begin() + followers.count, next) ==
-            followers.opcodes.begin() + followers.count) {
-            followers.opcodes[followers.count++] = next;
+        if (sequence.length <= path.size() ||
+            !std::equal(path.begin(), path.end(), sequence.steps.begin(),
+                        [](SeOSIOpcode opcode, const StStep& step) { return step.Allows(opcode); })) {
+            continue;
+        }
+        for (const SeOSIOpcode next : sequence.steps[path.size()].Choices()) {
+            const std::span<const SeOSIOpcode> found{followers.opcodes.data(), followers.count};
+            if (std::ranges::find(found, next) == found.end()) followers.opcodes[followers.count++] = next;
         }
     }
     return followers;

@@ -171,6 +171,7 @@ constexpr StSequence kSequences[] = {
     {kAdd, kSetArrayValue},
     {kSetArrayValue, kLineNumber, kIncrementVariable, kBranchAlways, kGetVariableValue, kLoopBound, kLessThan,
      kCompareAndBranchIfFalse},
+    {kPushConstanti32, kJumpRelative, {kCreateStackVariables, kLineNumber}},
     {kPull, kGetMemberFunction, kJumpAbsolute},
     {kPushNothing, kReturn},
 };

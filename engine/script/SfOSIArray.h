@@ -18,4 +18,4 @@ public:
 };
 
 template <>
-constexpr SeOSIType theOSIType<ScOSIArray> = OSI_TYPE_ARRAY;
+inline constexpr SeOSIType theOSIType<ScOSIArray> = OSI_TYPE_ARRAY;

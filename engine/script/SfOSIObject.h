@@ -47,4 +47,4 @@ private:
 };
 
 template <>
-constexpr SeOSIType theOSIType<ScOSIObject> = OSI_TYPE_OBJECT;
+inline constexpr SeOSIType theOSIType<ScOSIObject> = OSI_TYPE_OBJECT;

@@ -26,4 +26,4 @@ private:
 };
 
 template <>
-constexpr SeOSIType theOSIType<ScOSIStringTable> = OSI_TYPE_STRING_TABLE;
+inline constexpr SeOSIType theOSIType<ScOSIStringTable> = OSI_TYPE_STRING_TABLE;

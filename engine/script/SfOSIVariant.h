@@ -94,7 +94,7 @@ public:
     template <class T>
     T* As() const {
         if constexpr (std::is_const_v<decltype(theOSIType<T>)>) {
-            // A fixed tag is known by its whole header, which says too what Dispose will find.
+            // A fixed tag is known by its whole header, which says too that the payload is a counted object.
             return mHeader == HeaderOf(theOSIType<T>) ? static_cast<T*>(Referent()) : nullptr;
         } else {
             return Type() == theOSIType<T> && Type() != OSI_TYPE_INVALID ? static_cast<T*>(Referent()) : nullptr;

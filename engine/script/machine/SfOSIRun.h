@@ -59,7 +59,7 @@ public:
         return false;
     }
 
-    // Each aborts unless it holds. Nothing else here checks the stack.
+    // Each aborts unless it holds. Nothing else here checks the stack but HasLocal, which only asks.
     bool Holds(std::size_t count) { return AddressOf(mFrame, count) <= AddressOf(mTop, 0) || Abort("Stack underflow"); }
     bool HasRoom(std::size_t count) {
         return count <= std::size_t(mMachine.mStack.end() - mTop) || Abort("Stack overflow");
@@ -78,8 +78,6 @@ public:
     void DropDownTo(const ScOSIVariant* slot) {
         while (mTop != slot) (--mTop)->Dispose();
     }
-    // For values that hold no reference.
-    void Discard(std::size_t count) { mTop -= count; }
 
     // Any native function and any release may call the machine again. That call leaves alone what is on the stack now.
     void ProtectStack() { mMachine.mFirstFreeSlot = mTop; }

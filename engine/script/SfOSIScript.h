@@ -61,6 +61,7 @@ public:
 
     // Undefined instructions follow the byte code, so a run that starts inside it stops before it leaves these bytes.
     std::uint8_t* Image() { return mImage.data(); }
+    std::span<std::uint8_t> Code() { return {mImage.data() + mCodeStart, mCodeSize}; }
     bool IsCodeOffset(std::size_t offset) const { return offset - mCodeStart < mCodeSize; }
 
 private:

@@ -161,9 +161,7 @@ inline bool BCLJumpAbsolute(ScOSIRun& run, std::uint8_t argumentCount) { return 
 
 inline bool BCLReturn(ScOSIRun& run) { return run.Holds(1) && run.Return(); }
 
-inline bool BCLBranchAlways(ScOSIRun& run, std::int16_t distance) {
-    return run.JumpTo(run.CodeOffset() + static_cast<std::size_t>(distance));
-}
+inline bool BCLBranchAlways(ScOSIRun& run, std::int16_t distance) { return run.JumpBy(distance); }
 
 inline bool BCLCompareAndBranchIfFalse(ScOSIRun& run, std::int16_t distance) {
     if (!run.Holds(1)) return false;

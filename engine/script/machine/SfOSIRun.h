@@ -45,6 +45,7 @@ public:
         : mMachine(machine),
           mScript(machine.GetScript()),
           mImage(mScript.Image()),
+          mCode(mScript.Code()),
           mBottom(machine.mFirstFreeSlot),
           mFrame(mBottom),
           mTop(mBottom) {}
@@ -86,10 +87,10 @@ public:
     void Advance(std::size_t length) { mProgramCounter += length; }
     std::size_t CodeOffset() const { return static_cast<std::size_t>(mProgramCounter - mImage); }
 
-    bool JumpTo(std::size_t codeOffset) {
-        if (!mScript.IsCodeOffset(codeOffset)) return Abort("Jump outside the byte code");
-        mProgramCounter = mImage + codeOffset;
-        return true;
+    bool JumpTo(std::size_t codeOffset) { return JumpToAddress(reinterpret_cast<std::uintptr_t>(mImage) + codeOffset); }
+    // Counted from the next instruction.
+    bool JumpBy(std::ptrdiff_t distance) {
+        return JumpToAddress(reinterpret_cast<std::uintptr_t>(mProgramCounter) + static_cast<std::uintptr_t>(distance));
     }
 
     // Lays out the frame of an entry point, and takes over the arguments.
@@ -135,6 +136,14 @@ public:
     }
 
 private:
+    // As a number, so that a jump far outside the image makes no pointer.
+    bool JumpToAddress(std::uintptr_t address) {
+        const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(mCode.data());
+        if (offset >= mCode.size()) return Abort("Jump outside the byte code");
+        mProgramCounter = mCode.data() + offset;
+        return true;
+    }
+
     // Of a slot counted from the given one; as a number, so that a count far beyond the stack makes no pointer.
     static std::uintptr_t AddressOf(const ScOSIVariant* slot, std::size_t count) {
         return reinterpret_cast<std::uintptr_t>(slot) + count * sizeof(ScOSIVariant);
@@ -143,6 +152,7 @@ private:
     ScOSIVirtualMachine& mMachine;
     ScOSIScript& mScript;  // the machine keeps its image, and the image its bytes, for as long as it lives
     std::uint8_t* const mImage;
+    const std::span<std::uint8_t> mCode;
     ScOSIVariant* mBottom = nullptr;
     ScOSIVariant* mFrame = nullptr;
     ScOSIVariant* mTop = nullptr;  // the next free slot

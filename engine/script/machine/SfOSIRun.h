@@ -88,7 +88,7 @@ public:
     std::size_t CodeOffset() const { return static_cast<std::size_t>(mProgramCounter - mImage); }
 
     bool JumpTo(std::size_t codeOffset) { return JumpToAddress(reinterpret_cast<std::uintptr_t>(mImage) + codeOffset); }
-    // Counted from the next instruction.
+    // Counted from the program counter, which shows the next instruction while a handler runs.
     bool JumpBy(std::ptrdiff_t distance) {
         return JumpToAddress(reinterpret_cast<std::uintptr_t>(mProgramCounter) + static_cast<std::uintptr_t>(distance));
     }

@@ -141,7 +141,9 @@ TEST(ScriptInstructions, StopAtFaultyCode) {
     ExpectCode({0x41, 0, 0, 1, 0x52}, "nothing | unwritten instruction BCL_PushConstanti24 called");
     ExpectCode({0x90, 0x50, 0}, "nothing | Internal error: Jump to non-integral address");
     ExpectCode({0x90, 0x54, 0xFF, 0xFC}, "nothing | Stack overflow");
-    for (const tools::Bytes& code : {tools::Bytes{0x54, 0x7F, 0xFF}, {0x54, 0xFF, 0xFC}, {0x43, 0xFF, 0x51, 0}}) {
+    ExpectCode({0x45, 0x54, 0, 0, 0x52}, "0");  // onto the last byte
+    for (const tools::Bytes& code :
+         {tools::Bytes{0x54, 0x7F, 0xFF}, {0x54, 0xFF, 0xFC}, {0x45, 0x54, 0, 1, 0x52}, {0x43, 0xFF, 0x51, 0}}) {
         ExpectCode(code, "nothing | Jump outside the byte code");
     }
     for (const tools::Bytes& code : {tools::Bytes{0x30}, {0x52}, {0x90, 0x70}, {0x90, 0x33, 2}, {0x90, 0x31, 2}}) {

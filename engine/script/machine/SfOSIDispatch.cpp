@@ -212,7 +212,7 @@ bool ExecuteFollower(ScOSIRun& run) {
         constexpr SeOSIOpcode kNext = kFollowers.opcodes[kIndex];
         if (*run.ProgramCounter() != static_cast<std::uint8_t>(kNext))
             return ExecuteFollower<kIndex + 1, kPath...>(run);
-        run.ProtectStack();
+        run.StartInstruction();
         return Execute<kPath..., kNext>(run);
     }
 }
@@ -224,7 +224,7 @@ bool Execute(ScOSIRun& run) {
 }
 
 bool Step(ScOSIRun& run) {
-    run.ProtectStack();
+    run.StartInstruction();
     switch (static_cast<SeOSIOpcode>(*run.ProgramCounter())) {
 #define SF_OSI_CASE(name, ...) \
     case SeOSIOpcode::k##name: return Execute<SeOSIOpcode::k##name>(run);

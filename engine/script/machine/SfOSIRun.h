@@ -17,6 +17,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/foundation/core/SfAssume.h"
 #include "engine/script/SfOSIVM.h"
 
 // An operand that indexes a table of the image. The handler is only called if the table has such an entry.
@@ -61,7 +62,9 @@ public:
     }
 
     // Each aborts unless it holds. Nothing else here checks the stack but HasLocal, which only asks.
-    bool Holds(std::size_t count) { return AddressOf(mFrame, count) <= AddressOf(mTop, 0) || Abort("Stack underflow"); }
+    bool Holds(std::size_t count) {
+        return count <= static_cast<std::size_t>(mTop - mFrame) || Abort("Stack underflow");
+    }
     bool HasRoom(std::size_t count) {
         return count <= std::size_t(mMachine.mStack.end() - mTop) || Abort("Stack overflow");
     }
@@ -82,6 +85,15 @@ public:
 
     // Any native function and any release may call the machine again. That call leaves alone what is on the stack now.
     void ProtectStack() { mMachine.mFirstFreeSlot = mTop; }
+
+    // Before each instruction.
+    void StartInstruction() {
+        ProtectStack();
+        // Between instructions the frame lies within the used part of the stack. Told to the optimiser, this lets an
+        // instruction see that the values which those before it pushed are there, and that the slots which they freed
+        // are free, and leave out those tests.
+        SrAssume(mFrame <= mTop && mTop <= mMachine.mStack.end());
+    }
 
     std::uint8_t* ProgramCounter() const { return mProgramCounter; }
     void Advance(std::size_t length) { mProgramCounter += length; }

@@ -22,7 +22,7 @@ inline SeOSIType theOSIType = OSI_TYPE_INVALID;
 // Where a run goes on when a script function returns.
 struct StOSIReturnAddress {
     std::uint32_t codeOffset = 0;
-    std::uint32_t frame = 0;  // in slots from the run's entry marker
+    std::uint32_t frame = 0;  // in slots from the first of the machine's stack
 };
 
 // The one value type of the script machine: a tag and a payload. It is copied as plain bytes, which counts no reference

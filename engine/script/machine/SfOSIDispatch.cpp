@@ -239,6 +239,8 @@ bool Step(ScOSIRun& run) {
 [[gnu::flatten]] ScOSIVariant ScOSIVirtualMachine::Run(const ScOSIScript::EntryPoint& entry,
                                                        std::span<ScOSIOwnedVariant> arguments) {
     ScOSIRun run(*this);
+    // The end of a run unwinds to its entry marker, so a run that has no room for one ends here.
+    if (!run.HasRoom(1 + arguments.size())) return {};
     if (run.Begin(entry.codeOffset, arguments)) {
         while (Step(run)) {
         }

@@ -47,9 +47,8 @@ public:
           mScript(machine.GetScript()),
           mImage(mScript.Image()),
           mCode(mScript.Code()),
-          mBottom(machine.mFirstFreeSlot),
-          mFrame(mBottom),
-          mTop(mBottom) {}
+          mFrame(machine.mFirstFreeSlot),
+          mTop(machine.mFirstFreeSlot) {}
 
     ScOSIVirtualMachine& Machine() const { return mMachine; }
     ScOSIScript& Script() const { return mScript; }
@@ -105,9 +104,8 @@ public:
         return JumpToAddress(reinterpret_cast<std::uintptr_t>(mProgramCounter) + static_cast<std::uintptr_t>(distance));
     }
 
-    // Lays out the frame of an entry point, and takes over the arguments.
+    // Lays out the frame of an entry point, and takes over the arguments. There must be room for them and the marker.
     bool Begin(std::uint32_t codeOffset, std::span<ScOSIOwnedVariant> arguments) {
-        if (!HasRoom(1 + arguments.size())) return false;
         Push({OSI_TYPE_ENTRY_MARKER, 0});
         mFrame = mTop;
         for (ScOSIOwnedVariant& argument : arguments) Push(argument.Take());
@@ -117,8 +115,8 @@ public:
     // Calls a script function with the topmost values as its arguments. There must be room for the marker.
     bool Call(std::uint32_t codeOffset, std::size_t argumentCount) {
         ScOSIVariant* const marker = mTop - argumentCount;
-        ScOSIVariant carried = ScOSIVariant::ReturnAddress({.codeOffset = static_cast<std::uint32_t>(CodeOffset()),
-                                                            .frame = static_cast<std::uint32_t>(mFrame - mBottom)});
+        ScOSIVariant carried = ScOSIVariant::ReturnAddress(
+            {.codeOffset = static_cast<std::uint32_t>(CodeOffset()), .frame = SlotOf(mFrame)});
         for (ScOSIVariant* slot = marker; slot != mTop; ++slot) carried = std::exchange(*slot, carried);
         Push(carried);
         mFrame = marker + 1;
@@ -133,7 +131,7 @@ public:
         const StOSIReturnAddress caller = marker.AsReturnAddress();
         marker = Pop();
         DropDownTo(mFrame);
-        mFrame = mBottom + caller.frame;
+        mFrame = FrameAt(caller.frame);
         mProgramCounter = mImage + caller.codeOffset;
         return true;
     }
@@ -142,12 +140,26 @@ public:
     [[nodiscard]] ScOSIVariant End() {
         ProtectStack();
         const ScOSIVariant result = mAborted || Frame().empty() ? ScOSIVariant() : Pop();
-        Drop(static_cast<std::size_t>(mTop - mBottom));
+        DropDownTo(EntryMarker());
         ProtectStack();
         return result;
     }
 
 private:
+    // The frames of the run chain down through their return addresses to its entry marker. So the run need not keep
+    // its bottom, which would take a register from the interpreter's loop.
+    const ScOSIVariant* EntryMarker() const {
+        const ScOSIVariant* frame = mFrame;
+        while (frame[-1].Type() != OSI_TYPE_ENTRY_MARKER) frame = FrameAt(frame[-1].AsReturnAddress().frame);
+        return frame - 1;
+    }
+
+    // A frame as its callee's return address holds it: in slots from the first of the machine's stack.
+    std::uint32_t SlotOf(const ScOSIVariant* frame) const {
+        return static_cast<std::uint32_t>(frame - mMachine.mStack.data());
+    }
+    ScOSIVariant* FrameAt(std::uint32_t slot) const { return mMachine.mStack.data() + slot; }
+
     // As a number, so that a jump far outside the image makes no pointer.
     bool JumpToAddress(std::uintptr_t address) {
         const std::uintptr_t offset = address - reinterpret_cast<std::uintptr_t>(mCode.data());
@@ -165,7 +177,6 @@ private:
     ScOSIScript& mScript;  // the machine keeps its image, and the image its bytes, for as long as it lives
     std::uint8_t* const mImage;
     const std::span<std::uint8_t> mCode;
-    ScOSIVariant* mBottom = nullptr;
     ScOSIVariant* mFrame = nullptr;
     ScOSIVariant* mTop = nullptr;  // the next free slot
     std::uint8_t* mProgramCounter = nullptr;

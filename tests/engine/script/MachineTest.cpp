@@ -136,9 +136,13 @@ TEST_F(ScriptMachine, SurvivesEndlessRecursion) {
     const auto machine = MachineFromScript(R"(
         entry Direct() { var probe = Probe::Create(); return Direct(); }
         entry ThroughNative(n) { Host::CallBack("ThroughNative", n + 1); return n; }
-        entry Deep(n) { return n == 0 ? 0 : 1 + Deep(n - 1); })");
+        entry Deep(n) { return n == 0 ? 0 : 1 + Deep(n - 1); }
+        entry Leaf(n) { return n; }
+        entry Climb(n) { var got = Host::CallBack("Leaf", n); return got == n ? Climb(n + 1) : n; })");
     EXPECT_EQ(Outcome(*machine, "Direct"), "nothing | Stack overflow");
     EXPECT_EQ(Outcome(*machine, "ThroughNative", 0), "0 | Calls from native code are nested too deeply");
+    // Three slots a level: at level 665 the call back finds the stack full, with no room for its marker and argument.
+    EXPECT_EQ(Outcome(*machine, "Climb", 0), "665 | Stack overflow");
     EXPECT_EQ(Outcome(*machine, "Deep", 660), "660");  // three slots a level: nearly the whole stack is free again
 }
 
